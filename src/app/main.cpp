@@ -1,0 +1,5 @@
+#include "shell/Anfang.h"
+
+int main(int argc, char* argv[]) {
+    return Anfang::Main(argc, argv);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Anfragen an die Arbeitsumgebung: Webadresse, E-Mail, Dokument öffnen.
+// Tests zeichnen die Anfragen auf, statt etwas zu starten.
+#include <QList>
+#include <QUrl>
+
+namespace Desktop {
+
+// true, wenn die Arbeitsumgebung die Anfrage angenommen hat.
+bool oeffne(const QUrl& ziel);
+
+struct Testdoppel {
+    bool aktiv = false;
+    bool antwort = true;  // was oeffne() im Test zurückgibt
+    QList<QUrl> anfragen;
+};
+Testdoppel& test();
+
+}  // namespace Desktop

@@ -1,0 +1,68 @@
+#include "shell/Fenster.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeySequence>
+#include <QPalette>
+#include <QScreen>
+#include <QShortcut>
+
+#include "shell/Hilfe.h"
+
+namespace Fenster {
+
+namespace {
+QPointer<QWidget> hauptfenster;
+
+// Zentriert ein Fenster beim ersten Anzeigen (vorher kennt Qt den Rahmen nicht).
+class Zentrierer : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            zentrieren(static_cast<QWidget*>(o));
+            o->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+}  // namespace
+
+void einrichten(QWidget* w, int breiteTwips, int hoeheTwips, const QColor& hintergrund,
+                int hilfeKontext) {
+    w->setFixedSize(groesse(breiteTwips, hoeheTwips));
+    if (hintergrund.isValid()) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, hintergrund);
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    }
+    if (hilfeKontext > 0) setzeHilfe(w, hilfeKontext);
+    w->installEventFilter(new Zentrierer(w));
+}
+
+void setzeHilfe(QWidget* w, int kontext) {
+    w->setProperty("hilfeKontext", kontext);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), w);
+    f1->setObjectName(QStringLiteral("F1"));
+    f1->setContext(Qt::WindowShortcut);
+    QObject::connect(f1, &QShortcut::activated, w, [kontext] { Hilfe::zeigeThema(kontext); });
+}
+
+void zentrieren(QWidget* w) {
+    QScreen* bildschirm = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!bildschirm) return;
+    QRect rahmen = w->frameGeometry();
+    rahmen.moveCenter(bildschirm->availableGeometry().center());
+    w->move(rahmen.topLeft());
+}
+
+void setzeBesitzer(QWidget* haupt) {
+    hauptfenster = haupt;
+}
+QWidget* besitzer() {
+    return hauptfenster;
+}
+
+}  // namespace Fenster

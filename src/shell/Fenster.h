@@ -1,0 +1,62 @@
+#pragma once
+// Gemeinsames für alle Fenster: Maße in Twips, feste Größe, zentriert öffnen,
+// Hilfe per F1, und "jedes Fenster gibt es höchstens einmal".
+#include <QColor>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+namespace Fenster {
+
+// 15 Twips sind ein geräteunabhängiges Pixel.
+constexpr int px(int twips) {
+    return (twips + 7) / 15;
+}
+inline QSize groesse(int breiteTwips, int hoeheTwips) {
+    return {px(breiteTwips), px(hoeheTwips)};
+}
+inline QRect rechteck(int links, int oben, int breite, int hoehe) {
+    return {px(links), px(oben), px(breite), px(hoehe)};
+}
+
+// Feste Größe des Innenbereichs, Hintergrundfarbe, Hilfekontext (0 = keiner).
+// Zentriert wird beim ersten Anzeigen.
+void einrichten(QWidget* w, int breiteTwips, int hoeheTwips, const QColor& hintergrund,
+                int hilfeKontext);
+
+// F1 öffnet die Hilfe an diesem Kontext; der Kontext steht auch in der Eigenschaft
+// "hilfeKontext" des Fensters.
+void setzeHilfe(QWidget* w, int kontext);
+
+void zentrieren(QWidget* w);
+
+// Das Hauptfenster besitzt alle anderen Fenster, damit sein Schließen alles beendet.
+void setzeBesitzer(QWidget* haupt);
+QWidget* besitzer();
+
+// Das offene Fenster der Klasse W (oder nullptr).
+template <class W>
+QPointer<W>& offen() {
+    static QPointer<W> fenster;
+    return fenster;
+}
+
+// Zeigt das Fenster der Klasse W: legt es an (schließen verwirft es) oder holt
+// das schon offene unverändert nach vorn.
+template <class W>
+W* zeige() {
+    QPointer<W>& f = offen<W>();
+    if (!f) {
+        f = new W(besitzer());
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->show();
+    } else {
+        f->show();
+        f->raise();
+    }
+    f->activateWindow();
+    return f;
+}
+
+}  // namespace Fenster

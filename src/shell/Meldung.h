@@ -1,0 +1,34 @@
+#pragma once
+// Meldungsfenster mit den drei Titeln des Programms. Tests stellen Antworten
+// vorab ein, statt ein Fenster warten zu lassen.
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+
+namespace Meldung {
+
+enum class Art { Hinweis, Fehler, Frage };
+
+// "Velmor-Hinweis", "Velmor-Fehlermeldung", "Sicherheitsabfrage"
+QString titel(Art art);
+
+QMessageBox::StandardButton zeige(QWidget* eltern, Art art, const QString& text,
+                                  QMessageBox::StandardButtons knoepfe = QMessageBox::Ok,
+                                  QMessageBox::StandardButton vorgabe = QMessageBox::NoButton);
+
+struct Gezeigt {
+    Art art;
+    QString titel;
+    QString text;
+};
+
+// Testdoppel: ist es aktiv, erscheint kein Fenster; die vorgemerkten Antworten werden
+// der Reihe nach zurückgegeben (ohne Vormerkung die Vorgabe, sonst der erste Knopf).
+struct Testdoppel {
+    bool aktiv = false;
+    QList<QMessageBox::StandardButton> antworten;
+    QList<Gezeigt> gezeigt;
+};
+Testdoppel& test();
+
+}  // namespace Meldung
