@@ -37,6 +37,8 @@ QFont schrift(qreal punkt, bool fett = false) {
 class Reiterseite : public QWidget {
   public:
     Reiterseite(QTabWidget* reiter, QSize groesse) : reiter(reiter) {
+        // Die Seiten tragen das Grau des Fensters, damit der Hinweistext ohne Kasten erscheint.
+        setAutoFillBackground(true);
         flaeche = new QWidget(this);
         flaeche->resize(groesse);
     }
