@@ -108,7 +108,7 @@ class TestBildshow : public QObject {
         QFETCH(bool, schliesst);
         QPointer<Bildshow> f = oeffne(fixture("quer.jpg"), "Baldrian");
         QVERIFY(QTest::qWaitForWindowActive(f));
-        QTest::keyClick(f.data(), Qt::Key(taste));
+        QTest::keyClick(f->windowHandle(), Qt::Key(taste));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(f.isNull(), schliesst);
         QCOMPARE(Fenster::offen<Bildshow>().isNull(), schliesst);
@@ -118,7 +118,7 @@ class TestBildshow : public QObject {
     void f1OeffnetHilfe() {
         QPointer<Bildshow> f = oeffne(fixture("quer.jpg"), "Baldrian");
         QVERIFY(QTest::qWaitForWindowActive(f));
-        QTest::keyClick(f.data(), Qt::Key_F1);
+        QTest::keyClick(f->windowHandle(), Qt::Key_F1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!f.isNull());
         QVERIFY(Fenster::offen<HilfeFenster>());

@@ -66,7 +66,7 @@ class TestHilfe : public QObject {
         Fenster::einrichten(&fenster, 3000, 2000, QColor(0xE0, 0xE0, 0xE0), kontext);
         fenster.show();
         QVERIFY(QTest::qWaitForWindowActive(&fenster));
-        QTest::keyClick(&fenster, Qt::Key_F1);
+        QTest::keyClick(fenster.windowHandle(), Qt::Key_F1);
 
         QVERIFY(hilfe());
         QCOMPARE(hilfe()->objectName(), QStringLiteral("HilfeFenster"));
