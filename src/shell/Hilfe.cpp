@@ -8,11 +8,14 @@
 #include "shell/Desktop.h"
 #include "shell/Fenster.h"
 #include "shell/HilfeFenster.h"
+#include "shell/Werte.h"
 
 namespace Hilfe {
 
 QString dokumentPfad() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Velmor.html"));
+    // Der Programmordner: AppPfad, sobald Main ihn gesetzt hat, sonst der Ordner des Programms.
+    const QString ordner = AppPfad.isEmpty() ? QCoreApplication::applicationDirPath() : AppPfad;
+    return QDir(ordner).filePath(QStringLiteral("Velmor.html"));
 }
 
 void zeigeThema(int kontext) {
