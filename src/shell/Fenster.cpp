@@ -39,6 +39,10 @@ void einrichten(QWidget* w, int breiteTwips, int hoeheTwips, const QColor& hinte
         w->setAutoFillBackground(true);
     }
     if (hilfeKontext > 0) setzeHilfe(w, hilfeKontext);
+    zentrierenBeimAnzeigen(w);
+}
+
+void zentrierenBeimAnzeigen(QWidget* w) {
     w->installEventFilter(new Zentrierer(w));
 }
 

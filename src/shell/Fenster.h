@@ -31,6 +31,9 @@ void setzeHilfe(QWidget* w, int kontext);
 
 void zentrieren(QWidget* w);
 
+// Zentriert das Fenster, sobald es zum ersten Mal erscheint (für Fenster ohne feste Größe).
+void zentrierenBeimAnzeigen(QWidget* w);
+
 // Das Hauptfenster besitzt alle anderen Fenster, damit sein Schließen alles beendet.
 void setzeBesitzer(QWidget* haupt);
 QWidget* besitzer();
@@ -49,9 +52,12 @@ W* zeige() {
     QPointer<W>& f = offen<W>();
     if (!f) {
         f = new W(besitzer());
+        // Mit Besitzer wäre es sonst ein Kindelement im Hauptfenster statt eines eigenen Fensters.
+        if (!f->isWindow()) f->setWindowFlag(Qt::Window);
         f->setAttribute(Qt::WA_DeleteOnClose);
         f->show();
     } else {
+        f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
         f->show();
         f->raise();
     }
