@@ -9,16 +9,12 @@
 #include <QVBoxLayout>
 
 #include "printing/Drucker.h"
+#include "shell/Copy.h"
 #include "shell/Fenster.h"
 #include "shell/Funktionen.h"
 #include "shell/H_Start.h"
 #include "shell/Hilfe.h"
 #include "shell/Werte.h"
-
-#if __has_include("shell/Copy.h")
-#include "shell/Copy.h"
-#define VELMOR_HAT_COPY 1
-#endif
 
 Haupt::Haupt(bool vorspann) : QMainWindow(nullptr) {
     setObjectName(QStringLiteral("Haupt"));
@@ -184,9 +180,7 @@ void Haupt::hHelp_Click() {
 }
 
 void Haupt::hCopy_Click() {
-#ifdef VELMOR_HAT_COPY
     Fenster::zeige<Copy>();
-#endif
 }
 
 void Haupt::Gewuerz(int n) {

@@ -296,6 +296,7 @@ void Haupt::statusleisteAnlegen() {
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setContentsMargins(0, 0, 2, 0);
     systemFarben(StatusBar1);
     setStatusBar(StatusBar1);
 

@@ -15,9 +15,11 @@
 #include <memory>
 
 #include "printing/Drucker.h"
+#include "shell/Copy.h"
 #include "shell/Desktop.h"
 #include "shell/Fenster.h"
 #include "shell/Haupt.h"
+#include "shell/HilfeFenster.h"
 #include "shell/Werte.h"
 
 namespace {
@@ -50,7 +52,10 @@ class TestHaupt : public QObject {
     void klappmenues_data();
     void klappmenues();
     void druckereinrichtung();
-    void anleitungUndF1();
+    void hilfe_data();
+    void hilfe();
+    void programmInfo_data();
+    void programmInfo();
     void endeBeendetSofort_data();
     void endeBeendetSofort();
     void statusleiste();
@@ -272,11 +277,11 @@ void TestHaupt::tastenkuerzel() {
     QFETCH(int, taste);
     QFETCH(int, drogen);
     QFETCH(int, gewuerz);
-    QTest::keyClick(haupt.get(), Qt::Key(taste));
+    QTest::keyClick(haupt->windowHandle(), Qt::Key(taste));
     QCOMPARE(DrogenWahl, drogen);
     QCOMPARE(GewuerzWahl, gewuerz);
 
-    QTest::keyClick(haupt.get(), Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(haupt->windowHandle(), Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(Drucker::test().einrichtungen, 1);
 }
 
@@ -287,8 +292,8 @@ void TestHaupt::kuerzelNurImAktivenHauptfenster() {
     anderes->show();
     anderes->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), anderes);
-    for (Qt::Key t : {Qt::Key_F8, Qt::Key_F9}) QTest::keyClick(anderes, t);
-    QTest::keyClick(anderes, Qt::Key_D, Qt::ControlModifier);
+    for (Qt::Key t : {Qt::Key_F8, Qt::Key_F9}) QTest::keyClick(anderes->windowHandle(), t);
+    QTest::keyClick(anderes->windowHandle(), Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(DrogenWahl, 0);
     QCOMPARE(GewuerzWahl, 0);
     QCOMPARE(Drucker::test().einrichtungen, 0);
@@ -403,19 +408,49 @@ void TestHaupt::druckereinrichtung() {
     QCOMPARE(Drucker::test().einrichtungen, 2);
 }
 
-void TestHaupt::anleitungUndF1() {
-    haupt->hHelp->trigger();
-    QTest::mouseClick(haupt->knopf(24), Qt::LeftButton);
-    QCOMPARE(Desktop::test().anfragen.size(), 2);
-    QVERIFY(Desktop::test().anfragen.first().toLocalFile().endsWith("Velmor.html"));
-    QCOMPARE(haupt->findChild<QWidget*>("HilfeFenster"), nullptr);
+void TestHaupt::hilfe_data() {
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<QString>("thema");
+    // Im Testordner liegt kein Hilfedokument: die Anleitung erscheint im eigenen Fenster.
+    QTest::newRow("Anleitung") << "hHelp"
+                               << "";
+    QTest::newRow("Knopf 24") << "Knopf24"
+                              << "";
+    QTest::newRow("F1") << "F1"
+                        << "k40";
+}
 
-    QTest::keyClick(haupt.get(), Qt::Key_F1);
-    QWidget* hilfe = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "HilfeFenster" && w->isVisible()) hilfe = w;
+void TestHaupt::hilfe() {
+    QFETCH(QString, weg);
+    QFETCH(QString, thema);
+    QVERIFY(!Fenster::offen<HilfeFenster>());
+    if (weg == "hHelp") haupt->hHelp->trigger();
+    if (weg == "Knopf24") QTest::mouseClick(haupt->knopf(24), Qt::LeftButton);
+    if (weg == "F1") QTest::keyClick(haupt->windowHandle(), Qt::Key_F1);
+    HilfeFenster* hilfe = Fenster::offen<HilfeFenster>();
     QVERIFY(hilfe);
-    QVERIFY(hilfe->isWindow());
+    QVERIFY(hilfe->isWindow() && hilfe->isVisible());
+    QCOMPARE(hilfe->objectName(), QStringLiteral("HilfeFenster"));
+    QVERIFY(hilfe->ziel().toLocalFile().endsWith("Velmor.html"));
+    QCOMPARE(hilfe->ziel().fragment(), thema);
+}
+
+void TestHaupt::programmInfo_data() {
+    QTest::addColumn<QString>("weg");
+    QTest::newRow("Menü") << "hCopy";
+    QTest::newRow("F12") << "F12";
+    QTest::newRow("Knopf 25") << "Knopf25";
+}
+
+void TestHaupt::programmInfo() {
+    QFETCH(QString, weg);
+    QVERIFY(!Fenster::offen<Copy>());
+    if (weg == "hCopy") haupt->hCopy->trigger();
+    if (weg == "F12") QTest::keyClick(haupt->windowHandle(), Qt::Key_F12);
+    if (weg == "Knopf25") QTest::mouseClick(haupt->knopf(25), Qt::LeftButton);
+    QVERIFY(Fenster::offen<Copy>());
+    QCOMPARE(Fenster::offen<Copy>()->parentWidget(), haupt.get());
+    QVERIFY(Fenster::offen<Copy>()->isVisible());
 }
 
 void TestHaupt::endeBeendetSofort_data() {
@@ -442,7 +477,7 @@ void TestHaupt::endeBeendetSofort() {
     // Die Ereignisschleife der Anwendung selbst: das Beenden muss sie verlassen.
     QTimer::singleShot(0, this, [&] {
         if (weg == "mEnde") haupt->mEnde->trigger();
-        if (weg == "Strg+X") QTest::keyClick(haupt.get(), Qt::Key_X, Qt::ControlModifier);
+        if (weg == "Strg+X") QTest::keyClick(haupt->windowHandle(), Qt::Key_X, Qt::ControlModifier);
         if (weg == "Knopf2") QTest::mouseClick(haupt->knopf(2), Qt::LeftButton);
         if (weg == "Rahmen") haupt->close();
     });
