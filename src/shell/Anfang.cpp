@@ -1,7 +1,6 @@
 #include "shell/Anfang.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
