@@ -1,0 +1,194 @@
+#include "shell/Haupt.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "printing/Drucker.h"
+#include "shell/Copy.h"
+#include "shell/Fenster.h"
+#include "shell/Funktionen.h"
+#include "shell/H_Start.h"
+#include "shell/Hilfe.h"
+#include "shell/Werte.h"
+
+Haupt::Haupt(bool vorspann) : QMainWindow(nullptr) {
+    setObjectName(QStringLiteral("Haupt"));
+    setWindowTitle(QStringLiteral("Velmor - durch die Kraft der Pflanzen"));
+    Fenster::setzeBesitzer(this);
+
+    menueAnlegen();
+    symbolleisteAnlegen();
+    statusleisteAnlegen();
+    zitatAnlegen();
+
+    Fenster::einrichten(this, 8880, 4575, Qt::white, 40);
+    // Der Innenbereich liegt unter der Menüleiste; sie kommt zur festen Höhe hinzu.
+    if (!menuBar()->isNativeMenuBar())
+        setFixedHeight(Fenster::px(4575) + menuBar()->sizeHint().height());
+
+    if (vorspann) Form_Load();
+}
+
+Haupt::~Haupt() = default;
+
+void Haupt::Form_Load() {
+    auto* start = new H_Start;
+    start->show();
+    // Das Hilfedokument liegt im Programmordner; Hilfe::dokumentPfad() findet es.
+    Warten(1.5f);
+    delete start;
+}
+
+void Haupt::zitatAnlegen() {
+    auto* mitte = new QWidget(this);
+    mitte->setObjectName(QStringLiteral("Mitte"));
+    auto* spalte = new QVBoxLayout(mitte);
+    spalte->setContentsMargins(Fenster::px(360), 0, Fenster::px(360), 0);
+    spalte->setSpacing(Fenster::px(240));
+
+    const QColor grau(0x80, 0x80, 0x80);
+    auto zeile = [&](const char* name, const QString& text, int punkt, bool fett) {
+        auto* l = new QLabel(text, mitte);
+        l->setObjectName(QLatin1String(name));
+        QFont f(QStringLiteral("MS Sans Serif"), punkt, fett ? QFont::Bold : QFont::Normal);
+        // Fehlt die Schrift, kommt ihr eine schmale serifenlose am nächsten.
+        f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                       QStringLiteral("Liberation Sans")});
+        f.setStyleHint(QFont::SansSerif);
+        l->setFont(f);
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, grau);
+        l->setPalette(p);
+        return l;
+    };
+    Label1 = zeile("Label1",
+                   QStringLiteral("\"Wer so lebt, daß er mit Vergnügen auf sein vergangenes "
+                                  "Leben zurückblicken kann, lebt zweimal.\""),
+                   18, true);
+    Label4 =
+        zeile("Label4", QStringLiteral("Marcus Valerius Martialis, römischer Dichter"), 12, false);
+    spalte->addStretch(1);
+    spalte->addWidget(Label1);
+    spalte->addWidget(Label4);
+    spalte->addStretch(1);
+    setCentralWidget(mitte);
+}
+
+void Haupt::closeEvent(QCloseEvent* e) {
+    e->accept();
+    mEnde_Click();
+}
+
+QMenu* Haupt::createPopupMenu() {
+    // Keine Möglichkeit, Menü- oder Symbolleiste auszublenden.
+    return nullptr;
+}
+
+// ---- Befehle ----
+
+void Haupt::mDrucker_Click() {
+    Drucker::Druckereinrichtung(this);
+}
+
+void Haupt::mEnde_Click() {
+    // Sofort beenden: kein anderes Fenster durchläuft sein Schließen, nichts wird gespeichert.
+    QCoreApplication::exit(0);
+}
+
+void Haupt::mKrank_Click() {}
+void Haupt::mPflanz_Click() {}
+void Haupt::mEigene_Click() {}
+void Haupt::mJahr_Click() {}
+void Haupt::mMonat_Click() {}
+void Haupt::mMerk_Click() {
+    Info(1);
+}
+void Haupt::mKalt_Click() {
+    Info(2);
+}
+void Haupt::mAua_Click() {}
+void Haupt::mIss_Click() {}
+void Haupt::mMhr_Click() {}
+
+void Haupt::mBas_Click() {
+    Gewuerz(1);
+}
+void Haupt::mPfef_Click() {
+    Gewuerz(2);
+}
+void Haupt::mEst_Click() {
+    Gewuerz(3);
+}
+void Haupt::mNelk_Click() {
+    Gewuerz(4);
+}
+void Haupt::mKerb_Click() {
+    Gewuerz(5);
+}
+void Haupt::mLieb_Click() {
+    Gewuerz(6);
+}
+void Haupt::mPfeff_Click() {
+    Gewuerz(7);
+}
+void Haupt::mVan_Click() {
+    Gewuerz(8);
+}
+void Haupt::mTun_Click() {}
+
+void Haupt::mAlk_Click() {
+    Droge(1);
+}
+void Haupt::mOel_Click() {
+    Droge(2);
+}
+void Haupt::mBitt_Click() {
+    Droge(3);
+}
+void Haupt::mFlav_Click() {
+    Droge(4);
+}
+void Haupt::mGerb_Click() {
+    Droge(5);
+}
+void Haupt::mGly_Click() {
+    Droge(6);
+}
+void Haupt::mKies_Click() {
+    Droge(7);
+}
+void Haupt::mSap_Click() {
+    Droge(8);
+}
+void Haupt::mSchl_Click() {
+    Droge(9);
+}
+void Haupt::mVit_Click() {
+    Droge(10);
+}
+void Haupt::mSeele_Click() {}
+
+void Haupt::hHelp_Click() {
+    Hilfe::Anleitung();
+}
+
+void Haupt::hCopy_Click() {
+    Fenster::zeige<Copy>();
+}
+
+void Haupt::Gewuerz(int n) {
+    GewuerzWahl = static_cast<qint16>(n);
+}
+void Haupt::Droge(int n) {
+    DrogenWahl = static_cast<qint16>(n);
+}
+void Haupt::Info(int n) {
+    InfoWahl = static_cast<qint16>(n);
+}
