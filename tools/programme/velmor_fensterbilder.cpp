@@ -6,9 +6,12 @@
 #include <QTextStream>
 
 #include "content/Lader.h"
+#include "shell/Anfang.h"
 #include "shell/Bildshow.h"
 #include "shell/Copy.h"
 #include "shell/Fenster.h"
+#include "shell/H_Start.h"
+#include "shell/Haupt.h"
 #include "shell/Hilfe.h"
 #include "shell/HilfeFenster.h"
 #include "shell/Werte.h"
@@ -50,12 +53,20 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    Anfang::DeutschEinrichten();
     // Wie beim Start: Tabellen füllen, Pfade auf den Programmordner neben den Werkzeugen.
     AlleLaden();
     AppPfad = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../Velmor"))
                   .canonicalPath() +
               QLatin1Char('/');
     EigenePfad = AppPfad + QStringLiteral("Eigene/");
+
+    H_Start vorspann;
+    speichern(&vorspann, QStringLiteral("H_Start"));
+    vorspann.hide();
+
+    Haupt haupt(false);
+    speichern(&haupt, QStringLiteral("Haupt"));
 
     BildPfad = EigenePfad + QStringLiteral("dummy.jpg");
     BildTitel = QStringLiteral("Eigenes Bild");
