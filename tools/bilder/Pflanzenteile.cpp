@@ -123,13 +123,21 @@ static QPainterPath blattUmriss(const Blatt& b, Zufall& z, std::vector<double>& 
         w.closeSubpath();
         return w;
     }
+    if (b.form == Blattform::Herz) {
+        // Zwei runde Lappen reichen hinter den Stielansatz zurück, dann spitz nach vorn.
+        w.moveTo(0.05 * L, 0);
+        w.cubicTo(-0.06 * L, 0.25 * B, -0.1 * L, 0.9 * B, 0.15 * L, B);
+        w.cubicTo(0.45 * L, 1.05 * B, 0.8 * L, 0.5 * B, L, 0);
+        w.cubicTo(0.8 * L, -0.5 * B, 0.45 * L, -1.05 * B, 0.15 * L, -B);
+        w.cubicTo(-0.1 * L, -0.9 * B, -0.06 * L, -0.25 * B, 0.05 * L, 0);
+        w.closeSubpath();
+        return w;
+    }
     // Glatte Formen aus einem Breitenverlauf.
     const auto profil = [&](double t) {
         switch (b.form) {
             case Blattform::Oval:
                 return std::pow(std::sin(pi * t), 0.6);
-            case Blattform::Herz:
-                return std::pow(std::sin(pi * (0.18 + 0.82 * t)), 0.7);
             default:
                 return std::pow(std::sin(pi * std::pow(t, 0.85)), 0.9);
         }
@@ -144,7 +152,7 @@ static QPainterPath blattUmriss(const Blatt& b, Zufall& z, std::vector<double>& 
             if (zaehne > 0) {
                 // Sägezahn: steigt langsam an, fällt steil ab.
                 const double phase = std::fmod(t * zaehne * 2.2, 1.0);
-                wd *= 1.0 - 0.1 * phase * std::sin(pi * t);
+                wd *= 1.0 - 0.16 * phase * std::sin(pi * t);
             }
             const QPointF q = punkt(t, wd, seite);
             if (seite == 1 && j == 0)
@@ -152,13 +160,6 @@ static QPainterPath blattUmriss(const Blatt& b, Zufall& z, std::vector<double>& 
             else
                 w.lineTo(q);
         }
-    }
-    if (b.form == Blattform::Herz) {
-        // Die beiden Lappen am Grund reichen hinter den Stielansatz zurück.
-        QPainterPath lappen;
-        lappen.addEllipse(QPointF(0.04 * L, B * 0.45), 0.12 * L, B * 0.42);
-        lappen.addEllipse(QPointF(0.04 * L, -B * 0.45), 0.12 * L, B * 0.42);
-        w = w.united(lappen);
     }
     w.closeSubpath();
     return w;

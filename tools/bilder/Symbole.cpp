@@ -138,10 +138,11 @@ void drucker(Stift& st) {
 void beenden(Stift& st) {
     st.form(kreis(8, 8, 6.5), rot);
     QPainterPath bogen;
-    bogen.arcMoveTo(QRectF(4.6, 4.9, 6.8, 6.8), 125);
-    bogen.arcTo(QRectF(4.6, 4.9, 6.8, 6.8), 125, 290);
-    st.weg(bogen, Qt::white, 1.6);
-    st.linie({8, 3.6}, {8, 7.6}, Qt::white, 1.6);
+    const QRectF ring(4.4, 4.6, 7.2, 7.2);
+    bogen.arcMoveTo(ring, 122);
+    bogen.arcTo(ring, 122, 296);
+    st.weg(bogen, Qt::white, 1.8);
+    st.linie({8, 3.4}, {8, 7.6}, Qt::white, 1.8);
 }
 
 void krankheiten(Stift& st) {
@@ -161,10 +162,10 @@ void beschwerden(Stift& st) {
     st.p.save();
     st.p.translate(12, 12);
     st.p.rotate(-45);
-    const QColor haut(0xf3, 0xc9, 0x98);
+    const QColor haut(0xf0, 0xb8, 0x80);
     st.form(rechteck(-5, -2, 5, 2, 2), haut);
     st.p.setPen(Qt::NoPen);
-    st.p.setBrush(QColor(0xd9, 0x9a, 0x5c));
+    st.p.setBrush(QColor(0xc8, 0x84, 0x46));
     st.p.drawRoundedRect(QRectF(-1.6, -1.4, 3.2, 2.8), 0.5, 0.5);
     st.p.restore();
 }

@@ -218,7 +218,12 @@ QImage zeichne(const Beschreibung& d) {
             if (it == zeichner().end())
                 b.fehler(QStringLiteral("unbekannter Befehl „%1“").arg(b.name));
             p.save();
-            it->second(l, b);
+            try {
+                it->second(l, b);
+            } catch (...) {
+                p.restore();
+                throw;
+            }
             p.restore();
         }
     }

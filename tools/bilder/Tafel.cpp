@@ -67,8 +67,8 @@ QImage tafel(const std::vector<Stueck>& stuecke, const QString& programm) {
         p.drawImage(QPoint(x + 46, yy + 20), k.bild);
         p.drawImage(QRect(x + 74, yy + 4, 48, 48), k.bild);
         p.setPen(QColor(0x33, 0x33, 0x33));
-        p.setFont(schrift(12, true));
-        p.drawText(QRect(x, yy + 60, 140, 18), Qt::AlignLeft,
+        p.setFont(schrift(11, true));
+        p.drawText(QRect(x, yy + 60, 145, 18), Qt::AlignLeft,
                    QStringLiteral("%1  %2").arg(k.symbolNummer).arg(k.name));
         p.setFont(schrift(10));
         p.setPen(QColor(0x77, 0x77, 0x77));
