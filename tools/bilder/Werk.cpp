@@ -47,6 +47,14 @@ void schreibe(const std::vector<Stueck>& stuecke, Ziel ziel, const QString& ordn
             throw Fehler(QStringLiteral("%1: lässt sich nicht schreiben (%2)")
                              .arg(pfad, schreiber.errorString())
                              .toStdString());
+        // Die Pflanzen- und Nahrungsbilder sollen klein bleiben, der Programmordner mit ihnen.
+        const qint64 groesse = QFileInfo(pfad).size();
+        if (s.ziel == Ziel::Programm && s.pfad.startsWith(QStringLiteral("Foto/")) &&
+            groesse >= 100 * 1024)
+            throw Fehler(QStringLiteral("%1: %2 KB, erlaubt sind unter 100 KB (qualitaet senken)")
+                             .arg(pfad)
+                             .arg(groesse / 1024)
+                             .toStdString());
     }
 }
 
