@@ -1,0 +1,79 @@
+// Die gezeichneten Symbole und Bilder kommen im Programm an: als Ressource in velmor_kern
+// und als Dateien im Programmordner.
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QtTest>
+
+class TestBilder : public QObject {
+    Q_OBJECT
+  private slots:
+    void symbole_data();
+    void symbole();
+    void symbolWaehltDoppelteGroesse();
+    void bilder_data();
+    void bilder();
+};
+
+void TestBilder::symbole_data() {
+    QTest::addColumn<int>("nummer");
+    for (int n = 1; n <= 17; ++n) QTest::addRow("symbol%02d", n) << n;
+}
+
+void TestBilder::symbole() {
+    QFETCH(int, nummer);
+    const QString stamm = QStringLiteral(":/symbole/symbol%1").arg(nummer, 2, 10, QLatin1Char('0'));
+    for (const auto& [zusatz, pixel] : {std::pair{QString(), 16}, {QStringLiteral("@2x"), 32}}) {
+        const QImage bild(stamm + zusatz + QStringLiteral(".png"));
+        QVERIFY2(!bild.isNull(), qPrintable(stamm + zusatz));
+        QCOMPARE(bild.size(), QSize(pixel, pixel));
+        QVERIFY(bild.hasAlphaChannel());
+        // Durchsichtige Ecke, sichtbares Motiv.
+        QCOMPARE(qAlpha(bild.pixel(0, pixel - 1)) < 255 || qAlpha(bild.pixel(pixel - 1, 0)) < 255,
+                 true);
+        int sichtbar = 0;
+        for (int y = 0; y < pixel; ++y)
+            for (int x = 0; x < pixel; ++x) sichtbar += qAlpha(bild.pixel(x, y)) > 128;
+        QVERIFY2(sichtbar > pixel * pixel / 5, "Motiv fast leer");
+    }
+}
+
+void TestBilder::symbolWaehltDoppelteGroesse() {
+    // Auf einem Bildschirm doppelter Dichte (siehe main) findet QIcon die @2x-Fassung selbst.
+    const QIcon symbol(QStringLiteral(":/symbole/symbol01.png"));
+    QVERIFY(symbol.availableSizes().contains(QSize(32, 32)));
+    const QImage scharf =
+        symbol.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage doppelt = QImage(QStringLiteral(":/symbole/symbol01@2x.png"))
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(scharf.size(), QSize(32, 32));
+    QVERIFY2(scharf == doppelt, "nicht die gezeichnete @2x-Fassung");
+}
+
+void TestBilder::bilder_data() {
+    QTest::addColumn<QString>("pfad");
+    QTest::addColumn<QSize>("groesse");
+    QTest::addRow("Löwenzahn") << QStringLiteral(":/bilder/loewenzahn.jpg") << QSize(196, 261);
+    QTest::addRow("dummy.jpg") << QStringLiteral(VELMOR_PROGRAMM_DIR "/Eigene/dummy.jpg")
+                               << QSize();
+}
+
+void TestBilder::bilder() {
+    QFETCH(QString, pfad);
+    QFETCH(QSize, groesse);
+    QImageReader leser(pfad);
+    QCOMPARE(leser.format(), QByteArray("jpeg"));
+    const QImage bild = leser.read();
+    QVERIFY2(!bild.isNull(), qPrintable(pfad + QStringLiteral(": ") + leser.errorString()));
+    if (groesse.isValid()) QCOMPARE(bild.size(), groesse);
+    QVERIFY(QFileInfo(QStringLiteral(VELMOR_PROGRAMM_DIR "/Foto")).isDir());
+}
+
+int main(int argc, char* argv[]) {
+    // Wie auf einem Bildschirm mit doppelter Pixeldichte.
+    qputenv("QT_SCALE_FACTOR", "2");
+    QGuiApplication app(argc, argv);
+    TestBilder test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_bilder.moc"

@@ -1,0 +1,234 @@
+#include "Szene.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QPen>
+#include <QRadialGradient>
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "Pflanzenteile.h"
+#include "Pinsel.h"
+
+namespace Bildwerk {
+namespace {
+
+constexpr int ueber = 3;
+
+struct Leinwand {
+    QPainter& p;
+    double breite, hoehe;  // in Bildpunkten des fertigen Bildes
+};
+
+using Zeichner = std::function<void(Leinwand&, const Befehl&)>;
+
+Zufall zufallFuer(const Befehl& b) {
+    return Zufall(static_cast<std::uint32_t>(b.zahl(QStringLiteral("saat"), b.zeile)));
+}
+
+QPointF punkt(const Befehl& b, int i) {
+    return {b.zahl(i), b.zahl(i + 1)};
+}
+
+void hintergrund(Leinwand& l, const Befehl& b) {
+    b.mindestens(1);
+    QLinearGradient verlauf(0, 0, 0, l.hoehe);
+    const int n = b.anzahl();
+    for (int i = 0; i < n; ++i) verlauf.setColorAt(n == 1 ? 0 : double(i) / (n - 1), b.farbe(i));
+    l.p.fillRect(QRectF(0, 0, l.breite, l.hoehe), verlauf);
+}
+
+// Weiche, unscharfe Lichtflecken wie bei einem Foto mit offener Blende.
+void tupfen(Leinwand& l, const Befehl& b) {
+    Zufall z = zufallFuer(b);
+    const int anzahl = static_cast<int>(b.zahl(0));
+    const QColor farbe = b.farbe(1);
+    const double deckkraft = b.zahl(2), groesse = b.zahl(3);
+    l.p.setPen(Qt::NoPen);
+    for (int i = 0; i < anzahl; ++i) {
+        const QPointF m(z.zwischen(0, l.breite), z.zwischen(0, l.hoehe));
+        const double r = groesse * z.zwischen(0.5, 1.5);
+        QRadialGradient g(m, r);
+        g.setColorAt(0, mitDeckkraft(farbe, deckkraft * z.zwischen(0.4, 1.0)));
+        g.setColorAt(0.7, mitDeckkraft(farbe, deckkraft * 0.3));
+        g.setColorAt(1, mitDeckkraft(farbe, 0));
+        l.p.setBrush(g);
+        l.p.drawEllipse(m, r, r);
+    }
+}
+
+void stielBefehl(Leinwand& l, const Befehl& b) {
+    stiel(l.p, punkt(b, 0), punkt(b, 2), punkt(b, 4), b.zahl(6), b.farbe(7),
+          b.hat(QStringLiteral("hohl")));
+}
+
+void blattBefehl(Leinwand& l, const Befehl& b) {
+    static const std::map<QString, Blattform> formen = {
+        {QStringLiteral("lanzett"), Blattform::Lanzett},
+        {QStringLiteral("oval"), Blattform::Oval},
+        {QStringLiteral("herz"), Blattform::Herz},
+        {QStringLiteral("gesaegt"), Blattform::Gesaegt},
+        {QStringLiteral("gezaehnt"), Blattform::Gezaehnt},
+    };
+    const auto form = formen.find(b.text(0));
+    if (form == formen.end()) b.fehler(QStringLiteral("Blattform „%1“ unbekannt").arg(b.text(0)));
+    Blatt bl;
+    bl.form = form->second;
+    bl.ansatz = punkt(b, 1);
+    bl.laenge = b.zahl(3);
+    bl.breite = b.zahl(4);
+    bl.winkel = b.zahl(5);
+    bl.farbe = b.farbe(6);
+    bl.lappen = static_cast<int>(b.zahl(QStringLiteral("lappen"), 5));
+    bl.biegung = b.zahl(QStringLiteral("biegung"), 0);
+    bl.rippe = b.farbe(QStringLiteral("rippe"), QColor());
+    Zufall z = zufallFuer(b);
+    blatt(l.p, bl, z);
+}
+
+void korbBefehl(Leinwand& l, const Befehl& b) {
+    Korbbluete k;
+    k.mitte = punkt(b, 0);
+    k.radius = b.zahl(2);
+    k.farbe = b.farbe(3);
+    k.innen = b.farbe(4);
+    k.huelle = b.farbe(QStringLiteral("huelle"), QColor());
+    k.strahlen = static_cast<int>(b.zahl(QStringLiteral("strahlen"), 40));
+    k.lagen = static_cast<int>(b.zahl(QStringLiteral("lagen"), 4));
+    k.neigung = b.zahl(QStringLiteral("neigung"), 0.9);
+    Zufall z = zufallFuer(b);
+    korbbluete(l.p, k, z);
+}
+
+void knospeBefehl(Leinwand& l, const Befehl& b) {
+    knospe(l.p, punkt(b, 0), b.zahl(2), b.zahl(3), b.farbe(4), b.farbe(5));
+}
+
+void schaleBefehl(Leinwand& l, const Befehl& b) {
+    Zufall z = zufallFuer(b);
+    schalenbluete(l.p, punkt(b, 0), b.zahl(2), b.farbe(3), static_cast<int>(b.zahl(4)), b.farbe(5),
+                  z);
+}
+
+// Ein gerahmtes Landschaftsbildchen: Sonne über zwei Hügeln, ganz in sanften Tönen.
+void bildsymbol(Leinwand& l, const Befehl& b) {
+    const QRectF r(b.zahl(0), b.zahl(1), b.zahl(2), b.zahl(3));
+    const QColor farbe = b.farbe(4);
+    const double rand = r.width() / 40;
+    l.p.save();
+    QPainterPath rahmen;
+    rahmen.addRoundedRect(r, rand * 3, rand * 3);
+    l.p.setPen(Qt::NoPen);
+    l.p.setBrush(mitDeckkraft(Qt::black, 0.08));
+    l.p.drawPath(rahmen.translated(rand * 0.8, rand * 1.2));
+    flaeche(l.p, rahmen, mische(farbe, Qt::white, 0.88), 0, 0.3);
+    l.p.setPen(QPen(mische(farbe, Qt::black, 0.15), rand));
+    l.p.setBrush(Qt::NoBrush);
+    l.p.drawPath(rahmen);
+    const QRectF innen = r.adjusted(rand * 3, rand * 3, -rand * 3, -rand * 3);
+    QPainterPath feld;
+    feld.addRoundedRect(innen, rand * 1.5, rand * 1.5);
+    l.p.setClipPath(feld);
+    QLinearGradient himmel(innen.topLeft(), innen.bottomLeft());
+    himmel.setColorAt(0, mische(farbe, Qt::white, 0.8));
+    himmel.setColorAt(1, mische(farbe, Qt::white, 0.93));
+    l.p.fillRect(innen, himmel);
+    l.p.setPen(Qt::NoPen);
+    l.p.setBrush(QColor(0xf6, 0xd8, 0x7a));
+    l.p.drawEllipse(
+        QPointF(innen.left() + innen.width() * 0.72, innen.top() + innen.height() * 0.3),
+        innen.width() * 0.09, innen.width() * 0.09);
+    const auto huegel = [&](double links, double hoch, double rechts, const QColor& f) {
+        QPainterPath h;
+        h.moveTo(innen.left() + innen.width() * links, innen.bottom());
+        h.cubicTo(
+            innen.left() + innen.width() * (links + 0.15), innen.top() + innen.height() * hoch,
+            innen.left() + innen.width() * (rechts - 0.2), innen.top() + innen.height() * hoch,
+            innen.left() + innen.width() * rechts, innen.bottom());
+        h.closeSubpath();
+        l.p.setBrush(f);
+        l.p.drawPath(h);
+    };
+    huegel(0.25, 0.35, 1.25, mische(farbe, Qt::white, 0.45));
+    huegel(-0.3, 0.5, 0.8, mische(farbe, Qt::white, 0.25));
+    l.p.restore();
+}
+
+void text(Leinwand& l, const Befehl& b) {
+    QFont schrift(QStringLiteral("Liberation Sans"));
+    schrift.setPixelSize(static_cast<int>(b.zahl(2)));
+    schrift.setBold(b.hat(QStringLiteral("fett")));
+    l.p.setFont(schrift);
+    l.p.setPen(b.farbe(3));
+    const QString inhalt = b.text(4);
+    const QFontMetricsF m(schrift);
+    const QPointF mitte = punkt(b, 0);
+    l.p.drawText(QPointF(mitte.x() - m.horizontalAdvance(inhalt) / 2,
+                         mitte.y() + (m.ascent() - m.descent()) / 2),
+                 inhalt);
+}
+
+// Dunklere Ränder lenken den Blick zur Bildmitte.
+void vignette(Leinwand& l, const Befehl& b) {
+    const QPointF m(l.breite / 2, l.hoehe / 2);
+    QRadialGradient g(m, std::hypot(l.breite, l.hoehe) / 2);
+    g.setColorAt(0.55, mitDeckkraft(Qt::black, 0));
+    g.setColorAt(1, mitDeckkraft(Qt::black, b.zahl(0)));
+    l.p.fillRect(QRectF(0, 0, l.breite, l.hoehe), g);
+}
+
+const std::map<QString, Zeichner>& zeichner() {
+    static const std::map<QString, Zeichner> alle = {
+        {QStringLiteral("hintergrund"), hintergrund},
+        {QStringLiteral("tupfen"), tupfen},
+        {QStringLiteral("stiel"), stielBefehl},
+        {QStringLiteral("blatt"), blattBefehl},
+        {QStringLiteral("korbbluete"), korbBefehl},
+        {QStringLiteral("knospe"), knospeBefehl},
+        {QStringLiteral("schalenbluete"), schaleBefehl},
+        {QStringLiteral("bildsymbol"), bildsymbol},
+        {QStringLiteral("text"), text},
+        {QStringLiteral("vignette"), vignette},
+    };
+    return alle;
+}
+
+}  // namespace
+
+QStringList zeichenbefehle() {
+    QStringList namen;
+    for (const auto& [name, z] : zeichner()) namen << name;
+    return namen;
+}
+
+QImage zeichne(const Beschreibung& d) {
+    QImage gross(d.breite * ueber, d.hoehe * ueber, QImage::Format_ARGB32_Premultiplied);
+    gross.fill(Qt::white);
+    {
+        QPainter p(&gross);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.scale(ueber, ueber);
+        Leinwand l{p, double(d.breite), double(d.hoehe)};
+        for (const Befehl& b : d.befehle) {
+            const auto it = zeichner().find(b.name);
+            if (it == zeichner().end())
+                b.fehler(QStringLiteral("unbekannter Befehl „%1“").arg(b.name));
+            p.save();
+            try {
+                it->second(l, b);
+            } catch (...) {
+                p.restore();
+                throw;
+            }
+            p.restore();
+        }
+    }
+    return gross.scaled(d.breite, d.hoehe, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace Bildwerk
