@@ -1,15 +1,20 @@
 // Aufbau und Anzeige des Hauptfensters (ohne Vorspann) im Vergleich zu einem leeren Fenster,
-// dazu der Spitzenspeicher eines Laufs von beidem in je einem eigenen Prozess.
+// dazu ganze Starts von beidem in je einem eigenen Prozess: Zeit und Spitzenspeicher.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
+#include "shell/Anfang.h"
 #include "shell/Haupt.h"
 
 namespace {
@@ -44,36 +49,63 @@ long spitzenspeicher() {
     return -1;
 }
 
-// Ein Lauf in einem Kindprozess, damit jede Messung bei null anfängt.
-long speicherEinesLaufs(int argc, char** argv, bool mitHaupt) {
+enum class Art { Leer, MitText, Velmor };
+
+struct Lauf {
+    long kb = -1;    // Spitzenspeicher
+    double ms = -1;  // vom Prozessbeginn bis das Fenster gezeigt ist
+};
+
+// Ein ganzer Start in einem Kindprozess, damit jede Messung bei null anfängt: Anwendung
+// anlegen, bei Velmor deutsche Texte, Hauptfenster ohne Vorspann und alle Lader.
+Lauf einLauf(int argc, char** argv, Art art) {
     int rohr[2];
-    if (pipe(rohr) != 0) return -1;
+    if (pipe(rohr) != 0) return {};
     const pid_t kind = fork();
     if (kind == 0) {
         close(rohr[0]);
+        QElapsedTimer uhr;
+        uhr.start();
         QApplication app(argc, argv);
-        long kb;
-        if (mitHaupt) {
-            Haupt haupt(false);
-            haupt.show();
+        Lauf lauf;
+        if (art == Art::Velmor) {
+            Anfang::DeutschEinrichten();
+            const auto haupt = Anfang::Starten(false);
             QApplication::processEvents();
-            kb = spitzenspeicher();
+            lauf.ms = uhr.nsecsElapsed() / 1e6;
+            lauf.kb = spitzenspeicher();
         } else {
             QWidget w;
             w.resize(592, 324);
+            // Mit einer Zeile Text lädt Qt die Schriften, wie jedes echte Fenster.
+            QLabel beschriftung(art == Art::MitText ? QStringLiteral("Velmor") : QString(), &w);
             w.show();
             QApplication::processEvents();
-            kb = spitzenspeicher();
+            lauf.ms = uhr.nsecsElapsed() / 1e6;
+            lauf.kb = spitzenspeicher();
         }
-        if (write(rohr[1], &kb, sizeof kb) != sizeof kb) _exit(1);
+        if (write(rohr[1], &lauf, sizeof lauf) != sizeof lauf) _exit(1);
         _exit(0);
     }
     close(rohr[1]);
-    long kb = -1;
-    if (kind < 0 || read(rohr[0], &kb, sizeof kb) != sizeof kb) kb = -1;
+    Lauf lauf;
+    if (kind < 0 || read(rohr[0], &lauf, sizeof lauf) != sizeof lauf) lauf = {};
     close(rohr[0]);
     if (kind > 0) waitpid(kind, nullptr, 0);
-    return kb;
+    return lauf;
+}
+
+// Median aus mehreren ganzen Starts.
+Lauf median(int argc, char** argv, Art art, int anzahl) {
+    std::vector<double> zeiten;
+    long kb = 0;
+    for (int i = 0; i < anzahl; ++i) {
+        const Lauf l = einLauf(argc, argv, art);
+        zeiten.push_back(l.ms);
+        kb = std::max(kb, l.kb);
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    return {kb, zeiten[zeiten.size() / 2]};
 }
 
 }  // namespace
@@ -81,10 +113,16 @@ long speicherEinesLaufs(int argc, char** argv, bool mitHaupt) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    const long hauptKb = speicherEinesLaufs(argc, argv, true);
-    const long leerKb = speicherEinesLaufs(argc, argv, false);
-    std::printf("Spitzenspeicher (VmHWM) eines Laufs: Hauptfenster %ld kB, leeres Fenster %ld kB\n",
-                hauptKb, leerKb);
+    const Lauf velmor = median(argc, argv, Art::Velmor, 15);
+    const Lauf leer = median(argc, argv, Art::Leer, 15);
+    const Lauf text = median(argc, argv, Art::MitText, 15);
+    std::printf(
+        "Ganzer Start ohne Pause (Median aus 15): Velmor %.1f ms, leeres Fenster %.1f ms "
+        "(Verhältnis %.2f), leeres Fenster mit einer Zeile Text %.1f ms (Verhältnis %.2f)\n",
+        velmor.ms, leer.ms, velmor.ms / leer.ms, text.ms, velmor.ms / text.ms);
+    std::printf(
+        "Spitzenspeicher (VmHWM): Velmor %ld kB, leeres Fenster %ld kB, Unterschied %.1f MiB\n",
+        velmor.kb, leer.kb, (velmor.kb - leer.kb) / 1024.0);
 
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
