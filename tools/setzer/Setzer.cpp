@@ -117,25 +117,24 @@ QList<Satzzeile> Setzer::feldZeilen(const Quelle& q, const QString& name, int br
 void Setzer::pruefeGeruest(const Quelle& q, const QList<Satzzeile>& zeilen, int erste,
                            const QList<Stamm::Kopfzelle>& koepfe, const QList<int>& leer,
                            int gesamt) const {
-    // Jede Überschrift muss in ihrer Zelle stehen; Überschriften sind die "## "-Zeilen.
+    // Zuerst die Überschriften: steht eine an falscher Stelle, sagt das am meisten.
     qsizetype k = 0;
+    for (qsizetype i = 0; i < zeilen.size() && k < koepfe.size(); ++i) {
+        if (zeilen[i].text != koepfe[k].text) continue;
+        const int zelle = erste + int(i);
+        if (zelle != koepfe[k].zelle)
+            q.fehler(zeilen[i].zeile,
+                     QStringLiteral("Überschrift „%1“ steht in Zelle %2, gehört in Zelle %3")
+                         .arg(koepfe[k].text)
+                         .arg(zelle)
+                         .arg(koepfe[k].zelle));
+        ++k;
+    }
+    const int letzteZeile = zeilen.isEmpty() ? 1 : zeilen.last().zeile;
+    if (k < koepfe.size())
+        q.fehler(letzteZeile, QStringLiteral("Überschrift „%1“ fehlt").arg(koepfe[k].text));
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         const int zelle = erste + int(i);
-        const bool istKopf =
-            zeilen[i].text.endsWith(u':') && k < koepfe.size() && zeilen[i].text == koepfe[k].text;
-        if (istKopf) {
-            if (zelle != koepfe[k].zelle)
-                q.fehler(zeilen[i].zeile,
-                         QStringLiteral("Überschrift „%1“ steht in Zelle %2, gehört in Zelle %3")
-                             .arg(koepfe[k].text)
-                             .arg(zelle)
-                             .arg(koepfe[k].zelle));
-            ++k;
-        } else if (k < koepfe.size() && zelle == koepfe[k].zelle) {
-            q.fehler(zeilen[i].zeile, QStringLiteral("in Zelle %1 muss die Überschrift „%2“ stehen")
-                                          .arg(zelle)
-                                          .arg(koepfe[k].text));
-        }
         const bool sollLeer = leer.contains(zelle);
         if (sollLeer && !zeilen[i].text.trimmed().isEmpty())
             q.fehler(zeilen[i].zeile,
@@ -144,9 +143,6 @@ void Setzer::pruefeGeruest(const Quelle& q, const QList<Satzzeile>& zeilen, int 
             q.fehler(zeilen[i].zeile,
                      QStringLiteral("Leerzeile in Zelle %1; dort gehört Text hin").arg(zelle));
     }
-    const int letzteZeile = zeilen.isEmpty() ? 1 : zeilen.last().zeile;
-    if (k < koepfe.size())
-        q.fehler(letzteZeile, QStringLiteral("Überschrift „%1“ fehlt").arg(koepfe[k].text));
     if (zeilen.size() != gesamt)
         q.fehler(letzteZeile, QStringLiteral("der Text ergibt %1 Zeilen, es müssen genau %2 sein")
                                   .arg(zeilen.size())
