@@ -15,6 +15,8 @@ add_executable(velmor_setzer ${VELMOR_SETZER_DIR}/main.cpp)
 target_link_libraries(velmor_setzer PRIVATE velmor_setzer_kern)
 set_target_properties(velmor_setzer PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELMOR_WERKZEUG_DIR})
 
+# libhyphen gibt beim Laden der Muster nicht alles frei; im Sanitizer-Bau darf das den
+# Bau nicht aufhalten.
 # Die Lader werden nur neu geschrieben, wenn sich ihr Inhalt ändert; der Stempel sagt Ninja,
 # dass der Setzer gelaufen ist.
 file(GLOB_RECURSE VELMOR_INHALT_DATEIEN CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/inhalt/*)
@@ -27,7 +29,8 @@ endforeach()
 add_custom_command(
   OUTPUT ${VELMOR_LADER_INCLUDE}/setzer.stempel
   BYPRODUCTS ${VELMOR_LADER_QUELLEN}
-  COMMAND velmor_setzer --inhalt ${CMAKE_SOURCE_DIR}/inhalt --aus ${VELMOR_LADER_INCLUDE}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:velmor_setzer> --inhalt ${CMAKE_SOURCE_DIR}/inhalt --aus ${VELMOR_LADER_INCLUDE}
           --stempel ${VELMOR_LADER_INCLUDE}/setzer.stempel
   DEPENDS velmor_setzer ${VELMOR_INHALT_DATEIEN}
   COMMENT "Inhalte setzen"
