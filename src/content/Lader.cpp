@@ -1,23 +1,7 @@
 #include "content/Lader.h"
 
-// Vorläufige leere Lader, bis der Textsetzer sie erzeugt.
-void Daten4() {}
-void Daten5() {}
-void HDaten1() {}
-void HDaten2() {}
-void HDaten3() {}
-void HDaten4() {}
-void HDaten5() {}
-void HDaten6() {}
-void HDaten7() {}
-void HDaten8() {}
-void HDaten9() {}
-void HDaten10() {}
-void HDaten11() {}
-void HDaten12() {}
-
-void AlleLaden()
-{
+// Die vierzehn Lader selbst erzeugt der Textsetzer aus inhalt/.
+void AlleLaden() {
     Daten4();
     Daten5();
     HDaten1();

@@ -20,7 +20,7 @@ class Tabelle {
     }
 
     // Nur für die Lader.
-    void setze(int i, const QString& text) {
+    void setze(int i, const QString& text) noexcept {
         assert(i >= 1 && i <= N);
         if (i < 1 || i > N) return;
         zellen_[i - 1] = text;

@@ -1,0 +1,15 @@
+#!/bin/sh
+# Rechtschreibprüfung aller Inhaltsquellen mit hunspell (de_DE) und der Wortliste des Projekts.
+set -eu
+inhalt="$1"
+unbekannt=$(find "$inhalt" -name '*.txt' ! -name wortliste.txt -exec cat {} + |
+    grep -v '^%' |
+    sed 's/^## //; s/[][|:,;()„“”"'\''.!?/&+*=0-9-]/ /g' |
+    hunspell -d de_DE -i utf-8 -p "$inhalt/wortliste.txt" -l |
+    sort -u)
+if [ -n "$unbekannt" ]; then
+    echo "Unbekannte Wörter; Tippfehler bitte korrigieren, richtige Wörter in inhalt/wortliste.txt aufnehmen:"
+    echo "$unbekannt"
+    exit 1
+fi
+echo "Rechtschreibung: alle Wörter bekannt"

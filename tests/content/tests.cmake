@@ -1,0 +1,12 @@
+# Der Setzertest braucht die Bibliothek des Textsetzers.
+if(TARGET test_setzer)
+  target_link_libraries(test_setzer PRIVATE velmor_setzer_kern)
+endif()
+
+# Rechtschreibung aller deutschen Inhalte.
+find_program(VELMOR_HUNSPELL hunspell)
+if(VELMOR_HUNSPELL)
+  add_test(NAME rechtschreibung
+           COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/rechtschreibung.sh ${CMAKE_SOURCE_DIR}/inhalt)
+  set_tests_properties(rechtschreibung PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8")
+endif()

@@ -1,0 +1,108 @@
+#pragma once
+// Der Textsetzer: liest inhalt/, setzt jede Zelle nach der Regel ihrer Tabelle und
+// schreibt die vierzehn Lader.
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+#include "Quelle.h"
+#include "Satz.h"
+#include "Stammdaten.h"
+
+// Eine Tabelle im Entstehen: jede Zelle wird genau einmal gesetzt.
+struct Satztabelle {
+    enum Leer { LeerString, Leerzeichen };
+    QString name;
+    int groesse = 0;
+    Leer leer = LeerString;
+    int breite = 0;     // Breite W für die Leerzeichen-Regel
+    QString einheit;    // wofür die Warnung zählt ("Pflanzenblätter", …)
+    int einheiten = 1;  // so viele Quellen erwartet die Tabelle
+    int vorhanden = 0;  // so viele davon kamen aus Quellen
+    QVector<QString> zellen;
+    QVector<int> gesetzt;
+};
+
+class Setzer {
+  public:
+    // inhaltDir: der Ordner inhalt/; Meldungen nennen Pfade ab seinem Elternordner.
+    Setzer(const QString& inhaltDir, const Trenner* trenner);
+
+    // Alles setzen; false, wenn es Fehler gab.
+    bool setzeAlles();
+    // Nur die Namenslisten (Grundlage aller anderen Quellen).
+    bool setzeListen();
+
+    // Einzelne Quellarten (für Prüfungen auch mit Dateien außerhalb von inhalt/).
+    void pflanze(const QString& pfad);
+    void nahrung(const QString& pfad);
+    void seele(const QString& pfad);
+    void droge(const QString& pfad);
+    void gewuerz(const QString& pfad);
+    void heilwirkung(const QString& pfad);
+    void hinweise(const QString& pfad);
+    void einfrieren(const QString& pfad);
+    void jahresKalender(const QString& pfad);
+    void monatsKalender(const QString& pfad);
+    void krankheiten(const QString& pfad);
+    void beschwerden(const QString& pfad);
+    void pflanzenNamen(const QString& pfad);
+    void nahrungsNamen(const QString& pfad);
+    void weitereNahrung(const QString& pfad);
+    void bereiche(const QString& pfad);
+
+    // Füllt ungesetzte Zellen nach der Leerregel und erzeugt je Tabelle mit fehlenden
+    // Quellen genau eine Warnung.
+    void abschliessen();
+
+    // Schreibt die vierzehn Lader nach dir (nur geänderte Dateien werden neu geschrieben).
+    bool schreibeLader(const QString& dir);
+
+    const QStringList& fehler() const { return fehler_; }
+    const QStringList& warnungen() const { return warnungen_; }
+    const Satztabelle& tabelle(const QString& name) const { return tabellen_[index_.value(name)]; }
+    const QList<Satztabelle>& tabellen() const { return tabellen_; }
+
+  private:
+    Satztabelle& t(const QString& name) { return tabellen_[index_.value(name)]; }
+    void anlegen(const QString& name, int groesse, Satztabelle::Leer leer, int breite,
+                 const QString& einheit, int einheiten);
+    // Setzt Zelle i; prüft Zeichen und meldet den Ort der Quelle.
+    void setze(const QString& tabelle, int i, const QString& text, const Quelle& q, int zeile);
+    // Belegt einen Datensatz (Zellen erste..erste+n-1) aus Quellen; doppelt ist ein Fehler.
+    void belege(const QString& tabelle, int erste, int n, const Quelle& q, int zeile);
+    Quelle lies(const QString& pfad, bool mitKopf = true) const;
+    QString ort(const QString& pfad) const;
+    // Führt f aus und sammelt einen Abbruch als Fehlermeldung.
+    void sicher(const std::function<void()>& f);
+    // Die freien Zeilen eines Kopffelds (je Quellzeile eine neue Zeile, zu lange umbrochen).
+    QList<Satzzeile> feldZeilen(const Quelle& q, const QString& feld, int breite, int minZ,
+                                int maxZ) const;
+    // Eine Namensliste: eine Zeile je Name, optional "Name: A, B, C".
+    struct Listeneintrag {
+        QString name;
+        QStringList verweise;
+        bool mitVerweisen = false;
+        int zeile = 0;
+    };
+    QList<Listeneintrag> liesListe(const Quelle& q, int anzahl, int maxLaenge) const;
+    QString codeString(const Quelle& q, const Listeneintrag& e, const QStringList& ziele,
+                       const QString& wovon) const;
+    void pruefeGeruest(const Quelle& q, const QList<Satzzeile>& zeilen, int erste,
+                       const QList<Stamm::Kopfzelle>& koepfe, const QList<int>& leer,
+                       int gesamt) const;
+
+    QString inhaltDir_;
+    QString basis_;
+    const Trenner* trenner_;
+    QList<Satztabelle> tabellen_;
+    QHash<QString, int> index_;
+    QStringList fehler_;
+    QStringList warnungen_;
+    QStringList pflanzen_, nahrungen_, bereichsNamen_;
+    QList<QPair<int, int>> seeleBereiche_, sprichwortBereiche_;
+    QHash<QString, QString> belegt_;  // "Tabelle/erste" -> Ort der ersten Quelle
+};

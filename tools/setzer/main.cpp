@@ -1,0 +1,49 @@
+// velmor_setzer: setzt inhalt/ zu den vierzehn Ladern.
+//   velmor_setzer --inhalt DIR --aus DIR [--trennmuster DATEI]
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+#include "Setzer.h"
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QString inhalt, aus, muster = QStringLiteral(VELMOR_TRENNMUSTER), stempel;
+    const QStringList args = app.arguments();
+    for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == u"--inhalt")
+            inhalt = args[i + 1];
+        else if (args[i] == u"--aus")
+            aus = args[i + 1];
+        else if (args[i] == u"--trennmuster")
+            muster = args[i + 1];
+        else if (args[i] == u"--stempel")
+            stempel = args[i + 1];
+    }
+    QTextStream err(stderr), out(stdout);
+    if (inhalt.isEmpty() || aus.isEmpty()) {
+        err << "Aufruf: velmor_setzer --inhalt DIR --aus DIR [--trennmuster DATEI] [--stempel "
+               "DATEI]\n";
+        return 2;
+    }
+    const Trenner trenner(muster);
+    if (!trenner.bereit()) {
+        err << muster << ": Trennmuster nicht lesbar\n";
+        return 1;
+    }
+    Setzer setzer(inhalt, &trenner);
+    const bool ok = setzer.setzeAlles();
+    for (const auto& w : setzer.warnungen()) out << w << '\n';
+    out.flush();
+    for (const auto& f : setzer.fehler()) err << f << '\n';
+    if (!ok) return 1;
+    if (!setzer.schreibeLader(aus)) {
+        for (const auto& f : setzer.fehler()) err << f << '\n';
+        return 1;
+    }
+    if (!stempel.isEmpty()) {
+        QFile s(stempel);
+        if (!s.open(QIODevice::WriteOnly)) return 1;
+    }
+    return 0;
+}
