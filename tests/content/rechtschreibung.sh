@@ -2,7 +2,8 @@
 # Rechtschreibprüfung aller Inhaltsquellen mit hunspell (de_DE) und der Wortliste des Projekts.
 set -eu
 inhalt="$1"
-unbekannt=$(find "$inhalt" -name '*.txt' ! -name wortliste.txt -exec cat {} + |
+# Die Bildbeschreibungen sind Zeichenbefehle, keine Lesetexte.
+unbekannt=$(find "$inhalt" -path "$inhalt/bilder" -prune -o -name '*.txt' ! -name wortliste.txt -exec cat {} + |
     grep -v '^%' |
     sed 's/^## //; s/[][|:,;()„“”"'\''.!?/&+*=0-9-]/ /g' |
     hunspell -d de_DE -i utf-8 -p "$inhalt/wortliste.txt" -l |
