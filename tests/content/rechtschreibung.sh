@@ -3,7 +3,7 @@
 set -eu
 inhalt="$1"
 # Die Bildbeschreibungen sind Zeichenbefehle, keine Lesetexte.
-unbekannt=$(find "$inhalt" -path "$inhalt/bilder" -prune -o -name '*.txt' ! -name wortliste.txt -exec cat {} + |
+unbekannt=$(find "$inhalt" -path "$inhalt/bilder" -prune -o -name '*.txt' ! -name wortliste.txt ! -name trennungen.txt -exec cat {} + |
     grep -v '^%' |
     sed 's/^## //; s/[][|:,;()„“”"'\''.!?/&+*=0-9-]/ /g' |
     hunspell -d de_DE -i utf-8 -p "$inhalt/wortliste.txt" -l |

@@ -90,6 +90,27 @@ class TestSetzer : public QObject {
         QVERIFY(stellen.contains(16));  // Donaudampfschiff-
     }
 
+    // Eigene Trennungen gelten vor den Mustern; Stellen im Abstand von einem Buchstaben
+    // (falsch erkannte Fugen) fallen weg.
+    void eigeneTrennungen() {
+        Trenner t(QStringLiteral(VELMOR_TRENNMUSTER));
+        QVERIFY(!t.stellen(u"Pflanzenteile"_s).contains(9));  // nicht "Pflanzent-eile"
+        t.ausnahme(u"Al-ler-gie"_s);
+        QCOMPARE(t.stellen(u"Allergie."_s), (QList<int>{2, 5}));    // Al-ler-gie, nicht All-er-gie
+        QCOMPARE(t.stellen(u"Korbblütler-Allergie"_s).last(), 17);  // Korbblütler-Aller-
+
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(u"trennungen.txt"_s);
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("% Kommentar\nVi-ta-mi-ne\nKamil le\n");
+        f.close();
+        QString fehler;
+        QVERIFY(!t.ausnahmenLaden(datei, &fehler));
+        QVERIFY2(fehler.startsWith(datei + u":3:"_s), qPrintable(fehler));
+        QCOMPARE(t.stellen(u"Vitamine"_s), (QList<int>{2, 4, 6}));
+    }
+
     void pflanzenblatt() {
         Setzer s(inhalt, &trenner());
         QVERIFY(s.setzeListen());

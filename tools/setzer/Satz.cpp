@@ -3,6 +3,7 @@
 #include <hyphen.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <QStringList>
 #include <algorithm>
 
@@ -22,6 +23,80 @@ bool nurBuchstaben(const QString& s) {
 
 }  // namespace
 
+void Trenner::ausnahme(const QString& getrennt) {
+    QList<int> stellen;
+    QString wort;
+    for (QChar c : getrennt) {
+        if (c == u'-')
+            stellen.append(int(wort.size()));
+        else
+            wort += c;
+    }
+    ausnahmen_.insert(wort.toLower(), stellen);
+}
+
+bool Trenner::ausnahmenLaden(const QString& datei, QString* fehler) {
+    QFile f(datei);
+    if (!f.exists()) return true;
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *fehler = datei + QStringLiteral(":1: nicht lesbar");
+        return false;
+    }
+    int nr = 0;
+    for (const QString& roh : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        ++nr;
+        const QString zeile = roh.section(u'%', 0, 0).trimmed();
+        if (zeile.isEmpty()) continue;
+        const QString wort = QString(zeile).remove(u'-');
+        if (!nurBuchstaben(wort) || zeile.startsWith(u'-') || zeile.endsWith(u'-') ||
+            zeile.contains(QStringLiteral("--"))) {
+            *fehler = QStringLiteral(
+                          "%1:%2: „%3“ ist kein Wort mit Trennstrichen wie "
+                          "„Al-ler-gie“")
+                          .arg(datei)
+                          .arg(nr)
+                          .arg(zeile);
+            return false;
+        }
+        ausnahme(zeile);
+    }
+    return true;
+}
+
+QList<int> Trenner::stellenImTeil(const QString& teil) const {
+    QList<int> ergebnis;
+    if (const auto eigene = ausnahmen_.constFind(teil.toLower()); eigene != ausnahmen_.cend())
+        return *eigene;
+    if (!dict_ || teil.size() < 5 || !nurBuchstaben(teil)) return ergebnis;
+    const QByteArray latin = teil.toLower().toLatin1();
+    if (QString::fromLatin1(latin) != teil.toLower()) return ergebnis;
+    QByteArray marken(latin.size() + 5, '\0');
+    char** rep = nullptr;
+    int* pos = nullptr;
+    int* cut = nullptr;
+    hnj_hyphen_hyphenate3(static_cast<HyphenDict*>(dict_), latin.constData(), int(latin.size()),
+                          marken.data(), nullptr, &rep, &pos, &cut, 2, 3, 2, 2);
+    for (int i = 0; i + 1 < latin.size(); ++i) {
+        const bool ersatz = rep && rep[i];
+        if ((marken[i] & 1) && !ersatz) ergebnis.append(i + 1);
+    }
+    if (rep) {
+        for (int i = 0; i < latin.size(); ++i) free(rep[i]);
+        free(rep);
+    }
+    free(pos);
+    free(cut);
+    // Zwei Trennstellen im Abstand von einem Buchstaben stammen fast immer aus einer falsch
+    // erkannten Fuge ("Pflanzent-eile", "gege-nan"): lieber beide weglassen.
+    QList<int> sicher;
+    for (qsizetype i = 0; i < ergebnis.size(); ++i) {
+        const bool nachbarVorn = i > 0 && ergebnis[i] - ergebnis[i - 1] == 1;
+        const bool nachbarHinten = i + 1 < ergebnis.size() && ergebnis[i + 1] - ergebnis[i] == 1;
+        if (!nachbarVorn && !nachbarHinten) sicher.append(ergebnis[i]);
+    }
+    return sicher;
+}
+
 QList<int> Trenner::stellen(const QString& wort) const {
     QList<int> ergebnis;
     // Vorn und hinten stehende Satzzeichen abtrennen.
@@ -35,30 +110,8 @@ QList<int> Trenner::stellen(const QString& wort) const {
     int teilAnfang = 0;
     const QStringList teile = kern.split(u'-');
     for (qsizetype t = 0; t < teile.size(); ++t) {
-        const QString& teil = teile[t];
-        if (dict_ && teil.size() >= 5 && nurBuchstaben(teil)) {
-            const QByteArray latin = teil.toLower().toLatin1();
-            if (QString::fromLatin1(latin) == teil.toLower()) {
-                QByteArray marken(latin.size() + 5, '\0');
-                char** rep = nullptr;
-                int* pos = nullptr;
-                int* cut = nullptr;
-                hnj_hyphen_hyphenate3(static_cast<HyphenDict*>(dict_), latin.constData(),
-                                      int(latin.size()), marken.data(), nullptr, &rep, &pos, &cut,
-                                      2, 3, 2, 2);
-                for (int i = 0; i + 1 < latin.size(); ++i) {
-                    const bool ersatz = rep && rep[i];
-                    if ((marken[i] & 1) && !ersatz) ergebnis.append(anfang + teilAnfang + i + 1);
-                }
-                if (rep) {
-                    for (int i = 0; i < latin.size(); ++i) free(rep[i]);
-                    free(rep);
-                }
-                free(pos);
-                free(cut);
-            }
-        }
-        teilAnfang += int(teil.size());
+        for (int p : stellenImTeil(teile[t])) ergebnis.append(anfang + teilAnfang + p);
+        teilAnfang += int(teile[t].size());
         if (t + 1 < teile.size()) {
             ++teilAnfang;  // der Bindestrich
             if (teilAnfang >= 3 && int(kern.size()) - teilAnfang >= 2)

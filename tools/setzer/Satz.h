@@ -1,5 +1,6 @@
 #pragma once
 // Zeilenfall: Blocksatz mit deutscher Silbentrennung, Flattersatz, Auffüllen, Zeichenprüfung.
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -14,11 +15,18 @@ class Trenner {
     Trenner(const Trenner&) = delete;
     Trenner& operator=(const Trenner&) = delete;
     bool bereit() const { return dict_ != nullptr; }
+    // Eigene Trennungen, die vor den Mustern gelten ("Al-ler-gie"): die Muster von libhyphen
+    // trennen manche Wörter falsch. Eine Datei mit einem Wort je Zeile, "%" beginnt einen
+    // Kommentar. Gibt false und eine Meldung mit Ort zurück, wenn eine Zeile kein Wort ist.
+    bool ausnahmenLaden(const QString& datei, QString* fehler);
+    void ausnahme(const QString& getrennt);
     // Stellen p (1..n-1), an denen das Wort nach p Zeichen getrennt werden darf.
     QList<int> stellen(const QString& wort) const;
 
   private:
+    QList<int> stellenImTeil(const QString& teil) const;
     void* dict_ = nullptr;
+    QHash<QString, QList<int>> ausnahmen_;  // kleingeschriebenes Wort -> Trennstellen
 };
 
 // Eine gesetzte Zeile mit der Quellzeile, aus der sie stammt (für Meldungen).

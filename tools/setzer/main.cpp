@@ -26,9 +26,14 @@ int main(int argc, char** argv) {
                "DATEI]\n";
         return 2;
     }
-    const Trenner trenner(muster);
+    Trenner trenner(muster);
     if (!trenner.bereit()) {
         err << muster << ": Trennmuster nicht lesbar\n";
+        return 1;
+    }
+    QString fehler;
+    if (!trenner.ausnahmenLaden(inhalt + QStringLiteral("/trennungen.txt"), &fehler)) {
+        err << fehler << '\n';
         return 1;
     }
     Setzer setzer(inhalt, &trenner);
