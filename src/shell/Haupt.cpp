@@ -102,6 +102,8 @@ void Haupt::mEnde_Click() {
     QCoreApplication::exit(0);
 }
 
+// Die Befehle der Themenfenster öffnen ihr Fenster, sobald es gebaut ist; bis dahin setzen
+// sie nur ihren Auswahlwert (über Info, Gewuerz und Droge) und tun sonst nichts.
 void Haupt::mKrank_Click() {}
 void Haupt::mPflanz_Click() {}
 void Haupt::mEigene_Click() {}
