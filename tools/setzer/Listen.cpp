@@ -63,32 +63,28 @@ QString Setzer::codeString(const Quelle& q, const Listeneintrag& e, const QStrin
     return code;
 }
 
-void Setzer::pflanzenNamen(const QString& pfad) {
+// Reine Namenslisten (Pflanzen, Nahrungsmittel): ein Name je Zeile, ohne Verweise.
+void Setzer::namensListe(const QString& pfad, const QString& tabelle, int anzahl, int laenge,
+                         QStringList& namen) {
     sicher([&] {
         const Quelle q = lies(pfad, false);
-        const auto liste = liesListe(q, 60, 18);
+        const auto liste = liesListe(q, anzahl, laenge);
         for (int i = 0; i < liste.size(); ++i) {
             if (liste[i].mitVerweisen)
                 q.fehler(liste[i].zeile, QStringLiteral("hier steht nur der Name"));
-            setze(QStringLiteral("PflanzenNamen"), i + 1, liste[i].name, q, liste[i].zeile);
-            pflanzen_.append(liste[i].name);
+            setze(tabelle, i + 1, liste[i].name, q, liste[i].zeile);
+            namen.append(liste[i].name);
         }
-        belege(QStringLiteral("PflanzenNamen"), 1, 60, q, 1);
+        belege(tabelle, 1, anzahl, q, 1);
     });
 }
 
+void Setzer::pflanzenNamen(const QString& pfad) {
+    namensListe(pfad, QStringLiteral("PflanzenNamen"), 60, 18, pflanzen_);
+}
+
 void Setzer::nahrungsNamen(const QString& pfad) {
-    sicher([&] {
-        const Quelle q = lies(pfad, false);
-        const auto liste = liesListe(q, 44, 22);
-        for (int i = 0; i < liste.size(); ++i) {
-            if (liste[i].mitVerweisen)
-                q.fehler(liste[i].zeile, QStringLiteral("hier steht nur der Name"));
-            setze(QStringLiteral("NahrungsNamen"), i + 1, liste[i].name, q, liste[i].zeile);
-            nahrungen_.append(liste[i].name);
-        }
-        belege(QStringLiteral("NahrungsNamen"), 1, 44, q, 1);
-    });
+    namensListe(pfad, QStringLiteral("NahrungsNamen"), 44, 22, nahrungen_);
 }
 
 void Setzer::krankheiten(const QString& pfad) {

@@ -91,6 +91,10 @@ class Setzer {
     QList<Listeneintrag> liesListe(const Quelle& q, int anzahl, int maxLaenge) const;
     QString codeString(const Quelle& q, const Listeneintrag& e, const QStringList& ziele,
                        const QString& wovon) const;
+    void hinweisTafel(const QString& pfad, const QString& tabelle, int zellen,
+                      const QList<Stamm::Kopfzelle>& koepfe, const QList<int>& leer);
+    void namensListe(const QString& pfad, const QString& tabelle, int anzahl, int laenge,
+                     QStringList& namen);
     void pruefeGeruest(const Quelle& q, const QList<Satzzeile>& zeilen, int erste,
                        const QList<Stamm::Kopfzelle>& koepfe, const QList<int>& leer,
                        int gesamt) const;

@@ -99,32 +99,28 @@ void Setzer::heilwirkung(const QString& pfad) {
     });
 }
 
-void Setzer::hinweise(const QString& pfad) {
+// Hinweis- und Einfriertext: Blocksatz auf 60, aufgefüllt auf 62, Köpfe und Leerzeilen fest.
+void Setzer::hinweisTafel(const QString& pfad, const QString& tabelle, int zellen,
+                          const QList<Stamm::Kopfzelle>& koepfe, const QList<int>& leer) {
     sicher([&] {
         const Quelle q = lies(pfad, false);
         const QList<Block> bloecke =
             q.abschnitt(QString()) ? q.abschnitt(QString())->bloecke : QList<Block>{};
         const auto zeilen = setzeBloecke(bloecke, {60, true, true}, trenner_, q);
-        pruefeGeruest(q, zeilen, 1, Stamm::hinweisKoepfe, Stamm::hinweisLeer, 67);
-        belege(QStringLiteral("HinweisText"), 1, 67, q, 1);
+        pruefeGeruest(q, zeilen, 1, koepfe, leer, zellen);
+        belege(tabelle, 1, zellen, q, 1);
         for (int j = 0; j < zeilen.size(); ++j)
-            setze(QStringLiteral("HinweisText"), j + 1, aufgefuellt(zeilen[j].text, 62), q,
-                  zeilen[j].zeile);
+            setze(tabelle, j + 1, aufgefuellt(zeilen[j].text, 62), q, zeilen[j].zeile);
     });
 }
 
+void Setzer::hinweise(const QString& pfad) {
+    hinweisTafel(pfad, QStringLiteral("HinweisText"), 67, Stamm::hinweisKoepfe, Stamm::hinweisLeer);
+}
+
 void Setzer::einfrieren(const QString& pfad) {
-    sicher([&] {
-        const Quelle q = lies(pfad, false);
-        const QList<Block> bloecke =
-            q.abschnitt(QString()) ? q.abschnitt(QString())->bloecke : QList<Block>{};
-        const auto zeilen = setzeBloecke(bloecke, {60, true, true}, trenner_, q);
-        pruefeGeruest(q, zeilen, 1, Stamm::einfrierKoepfe, Stamm::einfrierLeer, 11);
-        belege(QStringLiteral("EinfrierText"), 1, 11, q, 1);
-        for (int j = 0; j < zeilen.size(); ++j)
-            setze(QStringLiteral("EinfrierText"), j + 1, aufgefuellt(zeilen[j].text, 62), q,
-                  zeilen[j].zeile);
-    });
+    hinweisTafel(pfad, QStringLiteral("EinfrierText"), 11, Stamm::einfrierKoepfe,
+                 Stamm::einfrierLeer);
 }
 
 void Setzer::jahresKalender(const QString& pfad) {
