@@ -5,6 +5,7 @@
 #include <QPen>
 #include <QRadialGradient>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -67,6 +68,14 @@ void stiel(QPainter& p, QPointF a, QPointF b, QPointF c, double breite, const QC
     p.drawPath(band(0.45, 0.62));
 }
 
+namespace {
+struct Randpunkt {
+    QPointF q;
+    double t;
+};
+std::vector<Randpunkt> randpunkte(const Blatt& b, Zufall& z);
+}  // namespace
+
 // Umriss eines Blattes in Achsenkoordinaten: Grund bei x = 0, Spitze bei x = laenge.
 static QPainterPath blattUmriss(const Blatt& b, Zufall& z, std::vector<double>& lappenOrte) {
     const double L = b.laenge, B = b.breite / 2;
@@ -123,51 +132,122 @@ static QPainterPath blattUmriss(const Blatt& b, Zufall& z, std::vector<double>& 
         w.closeSubpath();
         return w;
     }
-    if (b.form == Blattform::Herz) {
-        // Zwei runde Lappen reichen hinter den Stielansatz zurück, dann spitz nach vorn.
-        w.moveTo(0.05 * L, 0);
-        w.cubicTo(-0.06 * L, 0.25 * B, -0.1 * L, 0.9 * B, 0.15 * L, B);
-        w.cubicTo(0.45 * L, 1.05 * B, 0.8 * L, 0.5 * B, L, 0);
-        w.cubicTo(0.8 * L, -0.5 * B, 0.45 * L, -1.05 * B, 0.15 * L, -B);
-        w.cubicTo(-0.1 * L, -0.9 * B, -0.06 * L, -0.25 * B, 0.05 * L, 0);
-        w.closeSubpath();
-        return w;
-    }
-    // Glatte Formen aus einem Breitenverlauf.
-    const auto profil = [&](double t) {
-        switch (b.form) {
-            case Blattform::Oval:
-                return std::pow(std::sin(pi * t), 0.6);
-            default:
-                return std::pow(std::sin(pi * std::pow(t, 0.85)), 0.9);
-        }
-    };
-    constexpr int schritte = 60;
-    const int zaehne = b.form == Blattform::Gesaegt ? std::max(3, b.lappen) : 0;
-    for (int seite : {1, -1}) {
-        for (int j = 0; j <= schritte; ++j) {
-            const int i = seite == 1 ? j : schritte - j;
-            const double t = double(i) / schritte;
-            double wd = B * profil(t);
-            if (zaehne > 0) {
-                // Sägezahn: steigt langsam an, fällt steil ab.
-                const double phase = std::fmod(t * zaehne * 2.2, 1.0);
-                wd *= 1.0 - 0.16 * phase * std::sin(pi * t);
-            }
-            const QPointF q = punkt(t, wd, seite);
-            if (seite == 1 && j == 0)
-                w.moveTo(q);
-            else
-                w.lineTo(q);
-        }
-    }
+    const std::vector<Randpunkt> rand = randpunkte(b, z);
+    w.moveTo(rand.front().q);
+    for (const Randpunkt& r : rand) w.lineTo(r.q);
     w.closeSubpath();
     return w;
 }
 
-void blatt(QPainter& p, const Blatt& b, Zufall& zufall) {
-    p.save();
-    aufAchse(p, b.ansatz, b.winkel);
+// Breite der Spreite an der Stelle t (0 = Grund, 1 = Spitze), 1 = größte Breite.
+static double profil(Blattform form, double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    switch (form) {
+        case Blattform::Oval:
+            return std::pow(std::sin(pi * t), 0.6);
+        case Blattform::Linear:
+            return std::min(1.0, std::sqrt(t / 0.08)) *
+                   (t < 0.75 ? 1.0 : std::sqrt((1 - t) / 0.25));
+        case Blattform::Nadel:
+            return std::min(1.0, t / 0.05) * (1 - std::pow(t, 3));
+        case Blattform::Eifoermig:
+            return std::pow(std::sin(pi * std::pow(t, 0.62)), 0.75);
+        case Blattform::Verkehrt:
+            return std::pow(std::sin(pi * std::pow(t, 1.6)), 0.6);
+        case Blattform::Spatel:
+            return 0.22 +
+                   0.78 * std::pow(std::sin(pi * std::pow(t, 2.0)), 0.5) * (t > 0.2 ? 1 : t / 0.2);
+        case Blattform::Rauten:
+            return t < 0.35 ? 0.55 + 0.45 * std::sin(pi / 2 * t / 0.35)
+                            : std::pow((1 - t) / 0.65, 1.1);
+        case Blattform::Herz:
+            return std::pow(std::sin(pi * std::pow(t, 0.72)), 0.8);
+        case Blattform::Rund:
+        case Blattform::Schild:
+            return std::pow(std::sin(pi * t), 0.5);
+        default:
+            return std::pow(std::sin(pi * std::pow(t, 0.85)), 0.9);
+    }
+}
+
+// Wie weit herzförmige und runde Blätter mit ihren Grundlappen hinter den Ansatz reichen.
+static double ohren(Blattform form, double t) {
+    const double a = form == Blattform::Herz ? 0.2 : form == Blattform::Rund ? 0.1 : 0.0;
+    return a * std::sin(pi * std::min(1.0, t / 0.4));
+}
+
+static bool rundlich(Blattform f) {
+    return f == Blattform::Rund || f == Blattform::Schild || f == Blattform::Herz;
+}
+
+// Einbuchtung des Randes, 0 = keine, 1 = volle Tiefe; phase zählt die Zähne.
+static double einbuchtung(Blattrand rand, double phase) {
+    const double f = phase - std::floor(phase);
+    switch (rand) {
+        case Blattrand::Gesaegt:
+            return f;
+        case Blattrand::Gekerbt:
+            return 1 - std::sqrt(std::sin(pi * f));
+        case Blattrand::Gelappt:
+            return std::pow(1 - std::sin(pi * f), 3);
+        case Blattrand::Gespalten:
+            return std::pow(std::abs(2 * f - 1), 0.7);
+        default:
+            return 0;
+    }
+}
+
+namespace {
+
+std::vector<Randpunkt> randpunkte(const Blatt& b, Zufall& z) {
+    const double L = b.laenge, B = b.breite / 2;
+    const auto achse = [&](double t) { return QPointF(t * L, b.biegung * L * t * t); };
+    const auto quer = [&](double t) { return normale(QPointF(L, 2 * b.biegung * L * t)); };
+    Blattrand rand = b.rand;
+    if (b.form == Blattform::Gesaegt && rand == Blattrand::Glatt) rand = Blattrand::Gesaegt;
+    double tiefe = b.tiefe;
+    if (tiefe < 0) {
+        tiefe = rand == Blattrand::Gesaegt   ? 0.14
+                : rand == Blattrand::Gekerbt ? 0.1
+                : rand == Blattrand::Gelappt ? 0.5
+                                             : 0.7;
+    }
+    const double zaehne = std::max(1, b.lappen) * (rand == Blattrand::Gesaegt ? 2.2 : 1.0);
+    const QPointF mitte(L * 0.3, 0);
+    const double versatz = b.form == Blattform::Schild ? -0.5 * L : 0.0;
+    constexpr int schritte = 90;
+    std::vector<Randpunkt> punkte;
+    for (int seite : {1, -1}) {
+        const double unruhe = z.zwischen(-0.04, 0.04);
+        for (int j = 0; j <= schritte; ++j) {
+            const int i = seite == 1 ? j : schritte - j;
+            const double t = double(i) / schritte;
+            const double w = B * profil(b.form, t);
+            QPointF q = achse(t) + quer(t) * (w * seite) - QPointF(ohren(b.form, t) * L, 0);
+            q.rx() += versatz;
+            if (rand != Blattrand::Glatt && t > 0.03 && t < 0.985) {
+                QPointF innen;
+                double weit;
+                if (rundlich(b.form)) {
+                    const QPointF zentrum = b.form == Blattform::Schild ? QPointF(0, 0) : mitte;
+                    innen = zentrum - q;
+                    weit = std::hypot(innen.x(), innen.y());
+                    innen /= std::max(1e-6, weit);
+                    weit *= 0.9;
+                } else {
+                    innen = quer(t) * -seite;
+                    weit = w;
+                }
+                const double schutz = std::min(1.0, (1 - t) / 0.12) * std::min(1.0, t / 0.08);
+                q += innen * (weit * tiefe * schutz * einbuchtung(rand, t * zaehne + unruhe));
+            }
+            punkte.push_back({q, t});
+        }
+    }
+    return punkte;
+}
+
+void spreiteZeichnen(QPainter& p, const Blatt& b, Zufall& zufall) {
     std::vector<double> lappenOrte;
     const QPainterPath umriss = blattUmriss(b, zufall, lappenOrte);
     const double L = b.laenge, B = b.breite / 2;
@@ -176,32 +256,192 @@ void blatt(QPainter& p, const Blatt& b, Zufall& zufall) {
     verlauf.setColorAt(0, mische(b.farbe, Qt::white, 0.22));
     verlauf.setColorAt(0.5, b.farbe);
     verlauf.setColorAt(1, b.farbe.darker(118));
-    QPen rand(b.farbe.darker(160), std::max(0.6, b.breite / 60));
+    QPen rand(b.farbe.darker(160), std::clamp(b.breite / 60, 0.6, 1.6));
     rand.setJoinStyle(Qt::RoundJoin);
     p.setPen(rand);
     p.setBrush(verlauf);
     p.drawPath(umriss);
-    // Mittelrippe und Seitennerven.
+    p.save();
+    p.setClipPath(umriss);
+    if (b.spitze.isValid()) {
+        QLinearGradient ton(QPointF(0, 0), QPointF(L, 0));
+        ton.setColorAt(0.45, mitDeckkraft(b.spitze, 0));
+        ton.setColorAt(1, mitDeckkraft(b.spitze, 0.9));
+        p.setPen(Qt::NoPen);
+        p.setBrush(ton);
+        p.drawRect(QRectF(-L, -2 * B - L, 3 * L, 4 * B + 2 * L));
+    }
     const QColor rippe = b.rippe.isValid() ? b.rippe : mische(b.farbe, Qt::white, 0.4);
     const auto achse = [&](double t) { return QPointF(t * L, b.biegung * L * t * t); };
-    // Die Rippe folgt der gebogenen Achse.
-    QPainterPath rippenweg(achse(0));
-    for (int i = 1; i <= 40; ++i) rippenweg.lineTo(achse(0.95 * i / 40.0));
+    QPen nerv(mitDeckkraft(b.farbe.darker(125), 0.55), std::clamp(b.breite / 70, 0.5, 1.3));
     p.setBrush(Qt::NoBrush);
-    QPen rippenStift(rippe, std::max(0.8, b.breite / 22));
-    rippenStift.setCapStyle(Qt::RoundCap);
-    p.setPen(rippenStift);
-    p.drawPath(rippenweg);
-    QPen nerv(mitDeckkraft(b.farbe.darker(125), 0.55), std::max(0.5, b.breite / 70));
-    p.setPen(nerv);
-    p.setClipPath(umriss);
-    const int nerven = b.form == Blattform::Gezaehnt ? static_cast<int>(lappenOrte.size()) : 7;
-    for (int i = 0; i < nerven; ++i) {
-        const double t = b.form == Blattform::Gezaehnt ? lappenOrte[i] : 0.12 + 0.11 * i;
+    if (b.nerven == Nervatur::Hand ||
+        (b.nerven == Nervatur::Fieder && b.form == Blattform::Schild)) {
+        // Die Nerven strahlen vom Stielansatz aus.
+        const QPointF grund = b.form == Blattform::Schild ? QPointF(0, 0) : QPointF(0.02 * L, 0);
+        const int n = b.form == Blattform::Schild ? 9 : 5;
+        QPen haupt(mitDeckkraft(rippe, 0.85), std::clamp(b.breite / 45, 0.6, 2.0));
+        haupt.setCapStyle(Qt::RoundCap);
+        p.setPen(haupt);
+        for (int i = 0; i < n; ++i) {
+            const double w =
+                b.form == Blattform::Schild ? 360.0 * i / n + 20 : -70 + 140.0 * i / (n - 1);
+            const double r =
+                b.form == Blattform::Schild ? L * 0.48 : L * (0.85 - 0.35 * std::abs(w) / 70);
+            p.drawLine(grund, grund + QPointF(r * std::cos(w * pi / 180),
+                                              r * std::sin(w * pi / 180) * B / (L / 2)));
+        }
+    } else if (b.nerven == Nervatur::Parallel) {
+        p.setPen(nerv);
+        for (int k = -3; k <= 3; ++k) {
+            QPainterPath linie(achse(0));
+            for (int i = 1; i <= 30; ++i) {
+                const double t = 0.97 * i / 30;
+                linie.lineTo(achse(t) + QPointF(0, B * profil(b.form, t) * k / 4.0));
+            }
+            p.drawPath(linie);
+        }
+    } else if (b.nerven == Nervatur::Fieder) {
+        QPainterPath rippenweg(achse(0));
+        for (int i = 1; i <= 40; ++i) rippenweg.lineTo(achse(0.95 * i / 40.0));
+        QPen rippenStift(rippe, std::clamp(b.breite / 22, 0.8, 3.0));
+        rippenStift.setCapStyle(Qt::RoundCap);
+        p.setPen(rippenStift);
+        p.drawPath(rippenweg);
+        p.setPen(nerv);
+        const bool lappig = b.form == Blattform::Gezaehnt;
+        const int nerven = lappig ? static_cast<int>(lappenOrte.size()) : 7;
+        for (int i = 0; i < nerven; ++i) {
+            const double t = lappig ? lappenOrte[i] : 0.12 + 0.11 * i;
+            for (int seite : {1, -1}) {
+                const QPointF a = achse(t);
+                const QPointF e =
+                    achse(std::max(0.0, t - 0.02)) + QPointF(0.16 * L, seite * B * 0.9);
+                p.drawLine(a, e);
+            }
+        }
+    } else {
+        QPen rippenStift(mitDeckkraft(rippe, 0.7), std::clamp(b.breite / 10, 0.4, 1.5));
+        p.setPen(rippenStift);
+        p.drawLine(achse(0.02), achse(0.9));
+    }
+    p.restore();
+}
+
+// Fein zerteilte Blätter (Dill, Fenchel, Schafgarbe): Fäden in zwei Ordnungen, die Hülle folgt
+// der Blattform.
+void fadenblatt(QPainter& p, const Blatt& b, Zufall& z) {
+    const double L = b.laenge, B = b.breite / 2;
+    const auto achse = [&](double t) { return QPointF(t * L, b.biegung * L * t * t); };
+    QPainterPath grob, fein;
+    grob.moveTo(achse(0));
+    for (int i = 1; i <= 24; ++i) grob.lineTo(achse(i / 24.0));
+    const int paare = std::max(3, b.teile);
+    for (int i = 0; i < paare; ++i) {
+        const double t = 0.08 + 0.88 * i / paare;
+        const double l = B * std::max(0.25, profil(b.form, t + 0.05));
         for (int seite : {1, -1}) {
+            const double w = seite * z.zwischen(40, 58);
             const QPointF a = achse(t);
-            const QPointF e = achse(std::max(0.0, t - 0.02)) + QPointF(0.16 * L, seite * B * 0.9);
-            p.drawLine(a, e);
+            const QPointF d(std::cos(w * pi / 180), std::sin(w * pi / 180));
+            const QPointF e = a + d * l;
+            grob.moveTo(a);
+            grob.quadTo(a + d * (l * 0.5) + QPointF(l * 0.1, 0), e);
+            for (int k = 1; k <= 3; ++k) {
+                const QPointF q = a + d * (l * k / 4.0);
+                for (int s2 : {1, -1}) {
+                    const double w2 = w + s2 * z.zwischen(30, 50);
+                    const double l2 = l * 0.32 * (1.1 - k / 5.0);
+                    fein.moveTo(q);
+                    fein.lineTo(q + QPointF(std::cos(w2 * pi / 180), std::sin(w2 * pi / 180)) * l2);
+                }
+            }
+        }
+    }
+    const double staerke = std::clamp(L / 160, 0.7, 1.8);
+    QPen stift(b.farbe.darker(125), staerke * 1.4);
+    stift.setCapStyle(Qt::RoundCap);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(stift);
+    p.drawPath(grob);
+    stift.setWidthF(staerke);
+    p.drawPath(fein);
+    stift.setColor(mische(b.farbe, Qt::white, 0.25));
+    stift.setWidthF(staerke * 0.45);
+    p.drawPath(grob);
+}
+
+}  // namespace
+
+void blatt(QPainter& p, const Blatt& b, Zufall& zufall) {
+    p.save();
+    aufAchse(p, b.ansatz, b.winkel);
+    if (b.blattstiel > 0) {
+        QPen stift(b.farbe.darker(120), std::clamp(b.breite / 14, 1.0, 3.5));
+        stift.setCapStyle(Qt::RoundCap);
+        p.setPen(stift);
+        p.drawLine(QPointF(0, 0), QPointF(b.blattstiel + (b.form == Blattform::Schild ? 0 : 2), 0));
+        p.translate(b.blattstiel, 0);
+    }
+    Blatt einzeln = b;
+    einzeln.ansatz = QPointF(0, 0);
+    einzeln.winkel = 0;
+    einzeln.blattstiel = 0;
+    einzeln.teilung = Teilung::Einfach;
+    const double L = b.laenge;
+    const auto achse = [&](double t) { return QPointF(t * L, b.biegung * L * t * t); };
+    const auto spindel = [&](double bis) {
+        QPainterPath w(achse(0));
+        for (int i = 1; i <= 20; ++i) w.lineTo(achse(bis * i / 20.0));
+        QPen stift(b.farbe.darker(125), std::clamp(b.breite / 30, 0.8, 2.5));
+        stift.setCapStyle(Qt::RoundCap);
+        p.setPen(stift);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(w);
+    };
+    const auto fieder = [&](QPointF ort, double winkel, double laenge, double breite) {
+        einzeln.biegung = b.biegung * 0.5;
+        p.save();
+        p.translate(ort);
+        p.rotate(-winkel);
+        einzeln.laenge = laenge;
+        einzeln.breite = breite;
+        spreiteZeichnen(p, einzeln, zufall);
+        p.restore();
+    };
+    switch (b.teilung) {
+        case Teilung::Einfach:
+            spreiteZeichnen(p, einzeln, zufall);
+            break;
+        case Teilung::Fein:
+            fadenblatt(p, einzeln, zufall);
+            break;
+        case Teilung::Gefiedert: {
+            // Fiederpaare entlang der Spindel und ein Endblättchen; b.breite ist die ganze Breite.
+            const int n = std::max(1, b.teile);
+            const double fl = b.breite * 0.55, fb = fl * 0.42;
+            spindel(0.8);
+            for (int i = n - 1; i >= 0; --i) {
+                const double t = 0.18 + 0.58 * i / std::max(1, n - 1) * (n > 1 ? 1 : 0);
+                const double ww = -std::atan2(2 * b.biegung * t, 1.0) * 180 / pi;
+                const double g = 0.8 + 0.2 * i / std::max(1, n);
+                for (int seite : {1, -1})
+                    fieder(achse(t), ww + seite * zufall.zwischen(52, 62), fl * g, fb * g);
+            }
+            fieder(achse(0.78), -std::atan2(2 * b.biegung * 0.78, 1.0) * 180 / pi, fl * 1.15,
+                   fb * 1.15);
+            break;
+        }
+        case Teilung::Gefingert: {
+            const int n = std::max(3, b.teile);
+            spindel(0.3);
+            const double spanne = std::min(150.0, 38.0 * (n - 1));
+            for (int i = 0; i < n; ++i) {
+                const double w = -spanne / 2 + spanne * i / (n - 1);
+                const double g = 1 - 0.3 * std::abs(w) / std::max(1.0, spanne / 2);
+                fieder(achse(0.3), w, L * 0.7 * g, b.breite * 0.55 * g);
+            }
+            break;
         }
     }
     p.restore();
@@ -352,40 +592,115 @@ void knospe(QPainter& p, QPointF spitze, double laenge, double winkel, const QCo
     p.restore();
 }
 
-void schalenbluete(QPainter& p, QPointF mitte, double radius, const QColor& farbe, int blaetter,
-                   const QColor& mitteFarbe, Zufall& z) {
+void schalenbluete(QPainter& p, const Schale& s, Zufall& z) {
     p.save();
-    p.translate(mitte);
-    const int n = std::max(3, blaetter);
+    p.translate(s.mitte);
+    p.scale(1.0, s.neigung);
+    const int n = std::max(3, s.blaetter);
+    const double radius = s.radius;
     const double versatz = z.zwischen(0, 360.0 / n);
     for (int i = 0; i < n; ++i) {
         p.save();
         p.rotate(-(versatz + 360.0 * i / n));
         const double r = radius * z.zwischen(0.92, 1.02);
-        const double b = 2 * pi * radius / n * 0.62;
+        const double b = 2 * pi * radius / n * 0.62 * s.breite;
         QPainterPath blatt;
         blatt.moveTo(0, 0);
         blatt.cubicTo(r * 0.35, -b * 0.9, r * 1.05, -b * 0.8, r, 0);
         blatt.cubicTo(r * 1.05, b * 0.8, r * 0.35, b * 0.9, 0, 0);
+        if (s.kerbe) {
+            // Kerbe vorn: ein Dreieck aus dem Blattende schneiden.
+            QPainterPath kerbe;
+            kerbe.moveTo(r * 1.1, -b * 0.22);
+            kerbe.lineTo(r * 0.86, 0);
+            kerbe.lineTo(r * 1.1, b * 0.22);
+            kerbe.closeSubpath();
+            blatt = blatt.subtracted(kerbe);
+        }
         QRadialGradient verlauf(QPointF(0, 0), r);
-        verlauf.setColorAt(0, farbe.darker(125));
-        verlauf.setColorAt(0.5, farbe);
-        verlauf.setColorAt(1, mische(farbe, Qt::white, 0.25));
+        verlauf.setColorAt(0, s.farbe.darker(125));
+        verlauf.setColorAt(0.5, s.farbe);
+        verlauf.setColorAt(1, mische(s.farbe, Qt::white, 0.25));
         p.setBrush(verlauf);
-        p.setPen(QPen(farbe.darker(150), std::max(0.5, radius / 80)));
+        p.setPen(QPen(s.farbe.darker(150), std::max(0.5, radius / 80)));
         p.drawPath(blatt);
-        p.setPen(QPen(mitDeckkraft(farbe.darker(140), 0.5), std::max(0.4, radius / 120)));
-        p.drawLine(QPointF(r * 0.15, 0), QPointF(r * 0.7, 0));
+        if (s.adern.isValid()) {
+            p.setPen(QPen(mitDeckkraft(s.adern, 0.8), std::max(0.5, radius / 60)));
+            for (int k = -2; k <= 2; ++k)
+                p.drawLine(QPointF(r * 0.08, 0), QPointF(r * 0.8, k * b * 0.18));
+        } else {
+            p.setPen(QPen(mitDeckkraft(s.farbe.darker(140), 0.5), std::max(0.4, radius / 120)));
+            p.drawLine(QPointF(r * 0.15, 0), QPointF(r * 0.7, 0));
+        }
+        if (s.punkte.isValid()) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(s.punkte);
+            for (int k = 0; k < 4; ++k)
+                p.drawEllipse(QPointF(r * z.zwischen(0.6, 0.92), b * z.zwischen(-0.45, 0.45)),
+                              radius * 0.025, radius * 0.025);
+        }
         p.restore();
     }
-    // Staubgefäße als Punktkranz.
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < 18; ++i) {
-        const QPointF q = polar(QPointF(0, 0), radius * z.zwischen(0.08, 0.22), z.zwischen(0, 360));
-        p.setBrush(mitteFarbe);
-        p.drawEllipse(q, radius * 0.035, radius * 0.035);
+    if (s.staub > 0) {
+        // Lange Staubfäden mit Beuteln, dicht wie ein Pinsel.
+        QPen faden(mische(s.mitte_farbe, s.farbe, 0.4), std::max(0.4, radius / 110));
+        for (int i = 0; i < s.staub; ++i) {
+            const double w = z.zwischen(0, 360);
+            const QPointF e = polar(QPointF(0, 0), radius * z.zwischen(0.25, 0.55), w);
+            p.setPen(faden);
+            p.drawLine(QPointF(0, 0), e);
+            p.setPen(Qt::NoPen);
+            p.setBrush(s.mitte_farbe);
+            p.drawEllipse(e, radius * 0.03, radius * 0.03);
+        }
+        p.setBrush(mische(s.mitte_farbe, Qt::darkGreen, 0.3));
+        p.drawEllipse(QPointF(0, 0), radius * 0.08, radius * 0.08);
+    } else {
+        for (int i = 0; i < 18; ++i) {
+            const QPointF q =
+                polar(QPointF(0, 0), radius * z.zwischen(0.08, 0.22), z.zwischen(0, 360));
+            p.setBrush(s.mitte_farbe);
+            p.drawEllipse(q, radius * 0.035, radius * 0.035);
+        }
     }
     p.restore();
+}
+
+void schalenbluete(QPainter& p, QPointF mitte, double radius, const QColor& farbe, int blaetter,
+                   const QColor& mitteFarbe, Zufall& z) {
+    Schale s;
+    s.mitte = mitte;
+    s.radius = radius;
+    s.farbe = farbe;
+    s.blaetter = blaetter;
+    s.mitte_farbe = mitteFarbe;
+    schalenbluete(p, s, z);
+}
+
+QPointF Kurve::punkt(double t) const {
+    return bezier(a, b, c, t);
+}
+
+double Kurve::winkel(double t) const {
+    const QPointF d = (b - a) * (2 * (1 - t)) + (c - b) * (2 * t);
+    return std::atan2(-d.y(), d.x()) * 180 / pi;
+}
+
+QPainterPath band(const Kurve& k, double breite0, double breite1, int schritte) {
+    QPainterPath w;
+    std::vector<QPointF> rueck;
+    for (int i = 0; i <= schritte; ++i) {
+        const double t = double(i) / schritte;
+        const QPointF m = k.punkt(t);
+        const QPointF d = (k.b - k.a) * (2 * (1 - t)) + (k.c - k.b) * (2 * t);
+        const QPointF n = normale(d) * ((breite0 + (breite1 - breite0) * t) / 2);
+        i == 0 ? w.moveTo(m + n) : w.lineTo(m + n);
+        rueck.push_back(m - n);
+    }
+    for (auto it = rueck.rbegin(); it != rueck.rend(); ++it) w.lineTo(*it);
+    w.closeSubpath();
+    return w;
 }
 
 }  // namespace Bildwerk

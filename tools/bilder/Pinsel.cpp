@@ -51,4 +51,12 @@ double Zufall::eins() {
     return static_cast<double>(zustand_) / 4294967296.0;
 }
 
+Zufall zufallFuer(const Befehl& b) {
+    return Zufall(static_cast<std::uint32_t>(b.zahl(QStringLiteral("saat"), b.zeile)));
+}
+
+QPointF punkt(const Befehl& b, int i) {
+    return {b.zahl(i), b.zahl(i + 1)};
+}
+
 }  // namespace Bildwerk

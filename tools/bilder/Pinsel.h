@@ -6,6 +6,10 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <cstdint>
+#include <functional>
+#include <map>
+
+#include "Beschreibung.h"
 
 namespace Bildwerk {
 
@@ -34,5 +38,21 @@ class Zufall {
   private:
     std::uint32_t zustand_;
 };
+
+// Zeichenfläche eines Bildes; Maße in Bildpunkten des fertigen Bildes.
+struct Leinwand {
+    QPainter& p;
+    double breite, hoehe;
+};
+
+// Ein Zeichenbefehl der Beschreibungen und die Tabellen, aus denen Szene.cpp sie zusammenstellt.
+using Zeichner = std::function<void(Leinwand&, const Befehl&)>;
+using Befehlstabelle = std::map<QString, Zeichner>;
+
+// Zufall eines Befehls: "saat=" oder die Zeilennummer.
+Zufall zufallFuer(const Befehl& b);
+
+// Punkt aus den Werten i und i + 1.
+QPointF punkt(const Befehl& b, int i);
 
 }  // namespace Bildwerk

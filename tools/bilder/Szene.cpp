@@ -10,28 +10,13 @@
 #include <functional>
 #include <map>
 
-#include "Pflanzenteile.h"
+#include "PflanzenBefehle.h"
 #include "Pinsel.h"
 
 namespace Bildwerk {
 namespace {
 
 constexpr int ueber = 3;
-
-struct Leinwand {
-    QPainter& p;
-    double breite, hoehe;  // in Bildpunkten des fertigen Bildes
-};
-
-using Zeichner = std::function<void(Leinwand&, const Befehl&)>;
-
-Zufall zufallFuer(const Befehl& b) {
-    return Zufall(static_cast<std::uint32_t>(b.zahl(QStringLiteral("saat"), b.zeile)));
-}
-
-QPointF punkt(const Befehl& b, int i) {
-    return {b.zahl(i), b.zahl(i + 1)};
-}
 
 void hintergrund(Leinwand& l, const Befehl& b) {
     b.mindestens(1);
@@ -58,59 +43,6 @@ void tupfen(Leinwand& l, const Befehl& b) {
         l.p.setBrush(g);
         l.p.drawEllipse(m, r, r);
     }
-}
-
-void stielBefehl(Leinwand& l, const Befehl& b) {
-    stiel(l.p, punkt(b, 0), punkt(b, 2), punkt(b, 4), b.zahl(6), b.farbe(7),
-          b.hat(QStringLiteral("hohl")));
-}
-
-void blattBefehl(Leinwand& l, const Befehl& b) {
-    static const std::map<QString, Blattform> formen = {
-        {QStringLiteral("lanzett"), Blattform::Lanzett},
-        {QStringLiteral("oval"), Blattform::Oval},
-        {QStringLiteral("herz"), Blattform::Herz},
-        {QStringLiteral("gesaegt"), Blattform::Gesaegt},
-        {QStringLiteral("gezaehnt"), Blattform::Gezaehnt},
-    };
-    const auto form = formen.find(b.text(0));
-    if (form == formen.end()) b.fehler(QStringLiteral("Blattform „%1“ unbekannt").arg(b.text(0)));
-    Blatt bl;
-    bl.form = form->second;
-    bl.ansatz = punkt(b, 1);
-    bl.laenge = b.zahl(3);
-    bl.breite = b.zahl(4);
-    bl.winkel = b.zahl(5);
-    bl.farbe = b.farbe(6);
-    bl.lappen = static_cast<int>(b.zahl(QStringLiteral("lappen"), 5));
-    bl.biegung = b.zahl(QStringLiteral("biegung"), 0);
-    bl.rippe = b.farbe(QStringLiteral("rippe"), QColor());
-    Zufall z = zufallFuer(b);
-    blatt(l.p, bl, z);
-}
-
-void korbBefehl(Leinwand& l, const Befehl& b) {
-    Korbbluete k;
-    k.mitte = punkt(b, 0);
-    k.radius = b.zahl(2);
-    k.farbe = b.farbe(3);
-    k.innen = b.farbe(4);
-    k.huelle = b.farbe(QStringLiteral("huelle"), QColor());
-    k.strahlen = static_cast<int>(b.zahl(QStringLiteral("strahlen"), 40));
-    k.lagen = static_cast<int>(b.zahl(QStringLiteral("lagen"), 4));
-    k.neigung = b.zahl(QStringLiteral("neigung"), 0.9);
-    Zufall z = zufallFuer(b);
-    korbbluete(l.p, k, z);
-}
-
-void knospeBefehl(Leinwand& l, const Befehl& b) {
-    knospe(l.p, punkt(b, 0), b.zahl(2), b.zahl(3), b.farbe(4), b.farbe(5));
-}
-
-void schaleBefehl(Leinwand& l, const Befehl& b) {
-    Zufall z = zufallFuer(b);
-    schalenbluete(l.p, punkt(b, 0), b.zahl(2), b.farbe(3), static_cast<int>(b.zahl(4)), b.farbe(5),
-                  z);
 }
 
 // Ein gerahmtes Landschaftsbildchen: Sonne über zwei Hügeln, ganz in sanften Tönen.
@@ -180,19 +112,25 @@ void vignette(Leinwand& l, const Befehl& b) {
     l.p.fillRect(QRectF(0, 0, l.breite, l.hoehe), g);
 }
 
-const std::map<QString, Zeichner>& zeichner() {
-    static const std::map<QString, Zeichner> alle = {
-        {QStringLiteral("hintergrund"), hintergrund},
-        {QStringLiteral("tupfen"), tupfen},
-        {QStringLiteral("stiel"), stielBefehl},
-        {QStringLiteral("blatt"), blattBefehl},
-        {QStringLiteral("korbbluete"), korbBefehl},
-        {QStringLiteral("knospe"), knospeBefehl},
-        {QStringLiteral("schalenbluete"), schaleBefehl},
-        {QStringLiteral("bildsymbol"), bildsymbol},
-        {QStringLiteral("text"), text},
+Befehlstabelle grundbefehle() {
+    return {
+        {QStringLiteral("hintergrund"), hintergrund}, {QStringLiteral("tupfen"), tupfen},
+        {QStringLiteral("bildsymbol"), bildsymbol},   {QStringLiteral("text"), text},
         {QStringLiteral("vignette"), vignette},
     };
+}
+
+// Alle Tabellen zusammen; jede Gruppe von Bildern bringt ihre eigenen Befehle mit.
+const Befehlstabelle& zeichner() {
+    static const Befehlstabelle alle = [] {
+        Befehlstabelle t;
+        for (const Befehlstabelle& teil : {
+                 grundbefehle(),
+                 pflanzenbefehle(),
+             })
+            t.insert(teil.begin(), teil.end());
+        return t;
+    }();
     return alle;
 }
 
