@@ -104,6 +104,7 @@ void blattZusaetze(const Befehl& b, Blatt& bl) {
     bl.teile = ganz(b, QStringLiteral("teile"), bl.teilung == Teilung::Fein ? 8 : 3);
     bl.blattstiel = b.zahl(QStringLiteral("blattstiel"), 0);
     bl.spitze = b.farbe(QStringLiteral("spitze"), QColor());
+    bl.zahn = ganz(b, QStringLiteral("zahn"), 0);
 }
 
 const std::map<QString, Einheit>& einheiten() {

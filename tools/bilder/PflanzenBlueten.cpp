@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QRadialGradient>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -124,7 +125,7 @@ void glocke(QPainter& p, double s, const QColor& farbe, const QColor& kelchF, in
     p.setPen(stiftVon(mitDeckkraft(farbe.darker(140), 0.5), s * 0.015));
     for (double y : {-0.5, 0.0, 0.5})
         p.drawLine(QPointF(s * 0.3, y * b0), QPointF(s * 0.9, y * b1));
-    kelch(p, s * 0.35, s * 0.28, kelchF);
+    kelch(p, s * 0.26, s * 0.22, kelchF);
 }
 
 void urne(QPainter& p, double s, const QColor& farbe, const QColor& saum) {
@@ -209,23 +210,24 @@ void koepfchen(QPainter& p, QPointF m, double r, const QColor& farbe, const QCol
 }
 
 void stern(QPainter& p, QPointF m, double r, const QColor& farbe, const QColor& mitte, int n) {
-    p.save();
-    p.translate(m);
+    // Alle Blütenblätter in einem Weg: ein Verlauf, ein Rand, wenig Aufwand bei vielen Blüten.
+    const double w = std::min(r * 0.5, 2 * pi * r / n * 0.38);
+    QPainterPath blatt;
+    blatt.moveTo(0, 0);
+    blatt.cubicTo(r * 0.3, -w, r * 1.0, -w, r, 0);
+    blatt.cubicTo(r * 1.0, w, r * 0.3, w, 0, 0);
+    QPainterPath alle;
+    alle.setFillRule(Qt::WindingFill);
     for (int i = 0; i < n; ++i) {
-        p.save();
-        p.rotate(360.0 * i / n + 10);
-        QPainterPath b;
-        const double w = std::min(r * 0.5, 2 * pi * r / n * 0.38);
-        b.moveTo(0, 0);
-        b.cubicTo(r * 0.3, -w, r * 1.0, -w, r, 0);
-        b.cubicTo(r * 1.0, w, r * 0.3, w, 0, 0);
-        flaeche(p, b, farbe, std::max(0.3, r / 18), 0.6);
-        p.restore();
+        QTransform t;
+        t.translate(m.x(), m.y());
+        t.rotate(360.0 * i / n + 10);
+        alle.addPath(t.map(blatt));
     }
+    flaeche(p, alle, farbe, std::max(0.3, r / 18), 0.6);
     p.setPen(Qt::NoPen);
     p.setBrush(mitte);
-    p.drawEllipse(QPointF(0, 0), r * 0.22, r * 0.22);
-    p.restore();
+    p.drawEllipse(m, r * 0.22, r * 0.22);
 }
 
 }  // namespace

@@ -225,7 +225,7 @@ std::vector<Randpunkt> randpunkte(const Blatt& b, Zufall& z) {
             const double w = B * profil(b.form, t);
             QPointF q = achse(t) + quer(t) * (w * seite) - QPointF(ohren(b.form, t) * L, 0);
             q.rx() += versatz;
-            if (rand != Blattrand::Glatt && t > 0.03 && t < 0.985) {
+            if ((rand != Blattrand::Glatt || b.zahn > 0) && t > 0.03 && t < 0.985) {
                 QPointF innen;
                 double weit;
                 if (rundlich(b.form)) {
@@ -240,6 +240,9 @@ std::vector<Randpunkt> randpunkte(const Blatt& b, Zufall& z) {
                 }
                 const double schutz = std::min(1.0, (1 - t) / 0.12) * std::min(1.0, t / 0.08);
                 q += innen * (weit * tiefe * schutz * einbuchtung(rand, t * zaehne + unruhe));
+                if (b.zahn > 0)
+                    q += innen *
+                         (weit * 0.12 * schutz * einbuchtung(Blattrand::Gesaegt, t * b.zahn * 2.2));
             }
             punkte.push_back({q, t});
         }
@@ -262,15 +265,19 @@ void spreiteZeichnen(QPainter& p, const Blatt& b, Zufall& zufall) {
     p.setBrush(verlauf);
     p.drawPath(umriss);
     p.save();
-    p.setClipPath(umriss);
     if (b.spitze.isValid()) {
         QLinearGradient ton(QPointF(0, 0), QPointF(L, 0));
         ton.setColorAt(0.45, mitDeckkraft(b.spitze, 0));
         ton.setColorAt(1, mitDeckkraft(b.spitze, 0.9));
         p.setPen(Qt::NoPen);
         p.setBrush(ton);
-        p.drawRect(QRectF(-L, -2 * B - L, 3 * L, 4 * B + 2 * L));
+        p.drawPath(umriss);
     }
+    // Nur wo Nerven in Buchten oder über runde Ränder laufen könnten, wird beschnitten;
+    // das Beschneiden ist teuer.
+    const bool beschneiden = b.form == Blattform::Gezaehnt || b.rand == Blattrand::Gelappt ||
+                             b.rand == Blattrand::Gespalten || rundlich(b.form);
+    if (beschneiden) p.setClipPath(umriss);
     const QColor rippe = b.rippe.isValid() ? b.rippe : mische(b.farbe, Qt::white, 0.4);
     const auto achse = [&](double t) { return QPointF(t * L, b.biegung * L * t * t); };
     QPen nerv(mitDeckkraft(b.farbe.darker(125), 0.55), std::clamp(b.breite / 70, 0.5, 1.3));
@@ -315,8 +322,9 @@ void spreiteZeichnen(QPainter& p, const Blatt& b, Zufall& zufall) {
             const double t = lappig ? lappenOrte[i] : 0.12 + 0.11 * i;
             for (int seite : {1, -1}) {
                 const QPointF a = achse(t);
+                const double weit = beschneiden ? 0.9 : 0.8 * profil(b.form, t + 0.16);
                 const QPointF e =
-                    achse(std::max(0.0, t - 0.02)) + QPointF(0.16 * L, seite * B * 0.9);
+                    achse(std::max(0.0, t - 0.02)) + QPointF(0.16 * L, seite * B * weit);
                 p.drawLine(a, e);
             }
         }

@@ -61,6 +61,7 @@ struct Blatt {
     int teile = 3;          // Fiederpaare bzw. Finger
     double blattstiel = 0;  // Länge des Stiels vor der Spreite
     QColor spitze;          // Farbe, in die die Spreite zur Spitze hin übergeht
+    int zahn = 0;           // feine Sägezähne je Seite zusätzlich zu Lappen; 0 = keine
 };
 void blatt(QPainter& p, const Blatt& b, Zufall& zufall);
 

@@ -16,7 +16,11 @@
 namespace Bildwerk {
 namespace {
 
-constexpr int ueber = 3;
+// Kleine Bilder dreifach, große doppelt vergrößert: bei 640 Pixeln Breite reicht das für
+// ruhige Kanten und spart beim Bauen mehr als ein Drittel der Zeit.
+int uebergroesse(const Beschreibung& d) {
+    return d.breite * d.hoehe > 200000 ? 2 : 3;
+}
 
 void hintergrund(Leinwand& l, const Befehl& b) {
     b.mindestens(1);
@@ -143,6 +147,7 @@ QStringList zeichenbefehle() {
 }
 
 QImage zeichne(const Beschreibung& d) {
+    const int ueber = uebergroesse(d);
     QImage gross(d.breite * ueber, d.hoehe * ueber, QImage::Format_ARGB32_Premultiplied);
     gross.fill(Qt::white);
     {

@@ -1,6 +1,7 @@
 #pragma once
-// Zeichnet ein Bild nach seiner Beschreibung. Bilder werden dreifach vergrößert gezeichnet
-// und dann weich verkleinert; so bleiben feine Blütenblätter auch bei 196 Pixeln ruhig.
+// Zeichnet ein Bild nach seiner Beschreibung. Bilder werden vergrößert gezeichnet (kleine
+// dreifach, große doppelt) und dann weich verkleinert; so bleiben feine Blütenblätter auch bei
+// 196 Pixeln ruhig.
 #include <QImage>
 #include <QStringList>
 
