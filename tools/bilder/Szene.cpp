@@ -124,15 +124,21 @@ Befehlstabelle grundbefehle() {
     };
 }
 
-// Alle Tabellen zusammen; jede Gruppe von Bildern bringt ihre eigenen Befehle mit.
+// Alle Tabellen zusammen; jede Gruppe von Bildern bringt ihre eigenen Befehle mit. Ein Name,
+// den zwei Gruppen vergeben, würde still die eine Hälfte der Bilder verfälschen: lieber abbrechen.
 const Befehlstabelle& zeichner() {
     static const Befehlstabelle alle = [] {
         Befehlstabelle t;
         for (const Befehlstabelle& teil : {
                  grundbefehle(),
                  pflanzenbefehle(),
-             })
-            t.insert(teil.begin(), teil.end());
+             }) {
+            for (const auto& [name, z] : teil)
+                if (!t.emplace(name, z).second)
+                    throw Fehler(QStringLiteral("Zeichenbefehl „%1“ ist doppelt vergeben")
+                                     .arg(name)
+                                     .toStdString());
+        }
         return t;
     }();
     return alle;
