@@ -32,6 +32,8 @@ H_Alpha::H_Alpha(QWidget* eltern) : PflanzenBlatt(eltern, false) {
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     Combo1->installEventFilter(this);
+    // Gleich mit den Pfeiltasten blättern können.
+    Combo1->setFocus();
 }
 
 void H_Alpha::Combo1_Click() {

@@ -43,6 +43,8 @@ H_Ausgabe::H_Ausgabe(QWidget* eltern) : PflanzenBlatt(eltern, true) {
     if (Anzahl > 1) {
         Slider1->setRange(1, Anzahl);
         Slider1->setValue(position);
+        // Gleich mit den Pfeiltasten blättern können.
+        Slider1->setFocus();
     } else {
         Slider1->hide();
     }
