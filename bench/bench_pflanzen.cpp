@@ -84,7 +84,7 @@ QString bilderOrdner(QTemporaryDir& ersatz) {
         QImage bild(640, 480, QImage::Format_RGB32);
         QPainter maler(&bild);
         QLinearGradient verlauf(0, 0, 640, 480);
-        verlauf.setColorAt(0, QColor::fromHsv(n * 6, 200, 240));
+        verlauf.setColorAt(0, QColor::fromHsv(n * 6 % 360, 200, 240));
         verlauf.setColorAt(1, QColor::fromHsv((n * 6 + 120) % 360, 200, 90));
         maler.fillRect(bild.rect(), verlauf);
         maler.drawEllipse(QPoint(320, 240), 150 + n, 100);
