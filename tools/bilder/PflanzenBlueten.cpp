@@ -465,7 +465,7 @@ void strahlenbluete(QPainter& p, const Strahlenbluete& s, Zufall& z) {
             v.setColorAt(0.35, ton);
             v.setColorAt(1, s.spitze.isValid() ? s.spitze : mische(ton, Qt::black, 0.04));
             p.setBrush(v);
-            p.setPen(stiftVon(mitDeckkraft(s.strahl.darker(170), 0.7), std::max(0.3, R / 110)));
+            p.setPen(stiftVon(mitDeckkraft(s.strahl.darker(160), 0.55), std::max(0.3, R / 110)));
             const double b = breite * z.zwischen(0.85, 1.1) * (1 - 0.3 * s.unruhe * z.eins());
             p.rotate(z.zwischen(-1, 1) * s.unruhe * 8);
             p.drawPath(strahl(rs * 0.6, l, b, s.zaehne));
@@ -481,7 +481,7 @@ void strahlenbluete(QPainter& p, const Strahlenbluete& s, Zufall& z) {
     if (hoch > 0) {
         scheibe.moveTo(-rs, 0);
         scheibe.cubicTo(-rs, -hoch * 1.3, rs, -hoch * 1.3, rs, 0);
-        scheibe.arcTo(QRectF(-rs, -rs, 2 * rs, 2 * rs), 180, 180);
+        scheibe.arcTo(QRectF(-rs, -rs, 2 * rs, 2 * rs), 0, -180);
         scheibe.closeSubpath();
     } else {
         scheibe.addEllipse(QPointF(0, 0), rs, rs);
