@@ -656,24 +656,36 @@ void wurzelBefehl(Leinwand& l, const Befehl& b) {
         fasern(p, m + QPointF(0, B * 0.3), -90, busch ? L : L * 0.5, faser, busch ? 45 : 55, f,
                dick * (busch ? 0.9 : 0.6), z);
         for (int i = 0; i < (busch ? 0 : aeste); ++i) {
-            const double t = 0.15 + 0.7 * i / std::max(1, aeste - 1);
+            // Die dicken Wurzeln fächern nach außen und unten.
+            const double t = 0.1 + 0.8 * i / std::max(1, aeste - 1);
             const QPointF s = k.punkt(t) + QPointF(0, B * 0.2);
-            const double a = -90 + z.zwischen(-35, 35);
-            const QPointF e = s + richtung(a) * (L * z.zwischen(0.35, 0.55));
-            wurzelstrang(p, {s, (s + e) / 2 + QPointF(z.zwischen(-8, 8), 0), e}, B * 0.45, 0.2, f,
-                         z);
+            const double a = -90 + (t - 0.5) * 110 + z.zwischen(-12, 12);
+            const QPointF e = s + richtung(a) * (L * z.zwischen(0.4, 0.65));
+            wurzelstrang(p, {s, (s + e) / 2 + QPointF(z.zwischen(-10, 10), 0), e},
+                         B * z.zwischen(0.4, 0.55), 0.15, f, z);
         }
-        QPainterPath koerper = band(k, B, B * 0.85);
-        QPainterPath enden;
-        enden.addEllipse(k.a, B * 0.5, B * 0.5);
-        enden.addEllipse(k.c, B * 0.42, B * 0.42);
-        koerper = koerper.united(enden);
+        // Knolliger Wurzelstock: ein Leib mit einigen Höckern, quer geringelt.
+        QPainterPath koerper;
+        koerper.addEllipse(m + QPointF(0, -B * 0.05), lang / 2, B / 2);
+        for (int i = 0; i < (busch ? 2 : 4); ++i) {
+            const double t = z.zwischen(0.15, 0.85);
+            const QPointF q = k.punkt(t) + QPointF(0, (i % 2 ? 1 : -1) * B * 0.3);
+            QPainterPath hoecker;
+            hoecker.addEllipse(q, B * z.zwischen(0.25, 0.4), B * z.zwischen(0.2, 0.32));
+            koerper = koerper.united(hoecker);
+        }
         flaeche(p, koerper, f, std::max(0.6, B / 20), 0.7);
-        p.setPen(stiftVon(mitDeckkraft(f.darker(150), 0.6), std::max(0.4, B / 25)));
-        for (int i = 1; i < 8; ++i) {
-            const QPointF q = k.punkt(i / 8.0);
-            p.drawLine(q + QPointF(0, -B * 0.35), q + QPointF(z.zwischen(-2, 2), B * 0.35));
+        p.save();
+        p.setClipPath(koerper);
+        p.setPen(stiftVon(mitDeckkraft(f.darker(150), 0.5), std::max(0.4, B / 25)));
+        for (int i = 1; i < 9; ++i) {
+            const QPointF q = k.punkt(i / 9.0);
+            QPainterPath ring(q + QPointF(0, -B * 0.6));
+            ring.quadTo(q + QPointF(B * 0.12, 0), q + QPointF(z.zwischen(-2, 2), B * 0.6));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(ring);
         }
+        p.restore();
     } else {
         b.fehler(
             QStringLiteral("Wurzelart „%1“ unbekannt (pfahl, spindel, rhizom, buschel)").arg(art));
