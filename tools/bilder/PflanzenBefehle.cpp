@@ -141,6 +141,7 @@ Teil teilAus(const Befehl& b, Einheit vorgabe, const QColor& farbe) {
     t.farbe = farbe;
     t.farbe2 = b.farbe(QStringLiteral("farbe2"), QColor());
     t.blaetter = ganz(b, QStringLiteral("blaetter"), 5);
+    t.adern = b.farbe(QStringLiteral("adern"), QColor());
     return t;
 }
 
@@ -301,6 +302,7 @@ void triebBefehl(Leinwand& l, const Befehl& b) {
         bt.farbe = b.farbe(QStringLiteral("af"), QColor(0xf4, 0xf2, 0xea));
         bt.farbe2 = b.farbe(QStringLiteral("af2"), QColor());
         bt.blaetter = ganz(b, QStringLiteral("blaetter"), 5);
+        bt.adern = b.farbe(QStringLiteral("aadern"), QColor());
     }
     const double ag = b.zahl(QStringLiteral("ag"), bb0 * 0.6);
     const int an = ganz(b, QStringLiteral("an"), 6), ab = ganz(b, QStringLiteral("ab"), 0);

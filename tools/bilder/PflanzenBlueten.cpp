@@ -71,7 +71,8 @@ void kelch(QPainter& p, double laenge, double breite, const QColor& farbe) {
     flaeche(p, k, farbe, std::max(0.3, breite / 10), 0.6);
 }
 
-void lippe(QPainter& p, double s, const QColor& farbe, const QColor& fleck, const QColor& kelchF) {
+void lippe(QPainter& p, double s, const QColor& farbe, const QColor& fleck, const QColor& kelchF,
+           const QColor& adern) {
     // Röhre, darüber die helmförmige Oberlippe, darunter die dreilappige Unterlippe.
     QPainterPath roehre;
     roehre.moveTo(s * 0.1, -s * 0.06);
@@ -99,6 +100,15 @@ void lippe(QPainter& p, double s, const QColor& farbe, const QColor& fleck, cons
         p.setBrush(fleck);
         p.drawEllipse(QPointF(s * 0.72, s * 0.2), s * 0.07, s * 0.05);
         p.drawEllipse(QPointF(s * 0.62, s * 0.16), s * 0.04, s * 0.03);
+    }
+    if (adern.isValid()) {
+        p.setPen(stiftVon(adern, s * 0.018));
+        for (const auto& [a, e] : {std::pair{QPointF(0.58, 0.12), QPointF(0.86, 0.36)},
+                                   {QPointF(0.6, 0.1), QPointF(0.95, 0.2)},
+                                   {QPointF(0.57, 0.14), QPointF(0.68, 0.4)},
+                                   {QPointF(0.62, -0.12), QPointF(0.86, -0.34)},
+                                   {QPointF(0.64, -0.1), QPointF(0.93, -0.2)}})
+            p.drawLine(a * s, e * s);
     }
     kelch(p, s * 0.32, s * 0.2, kelchF);
 }
@@ -255,7 +265,7 @@ void teil(QPainter& p, const Teil& t, QPointF ort, double s, double winkel, Zufa
             kugel(p, QPointF(s * 0.45, 0), s * 0.45, t.farbe, 0.15);
             break;
         case Einheit::Lippe:
-            lippe(p, s, t.farbe, f2, gruen);
+            lippe(p, s, t.farbe, f2, gruen, t.adern);
             break;
         case Einheit::Glocke:
             glocke(p, s, t.farbe, oder(gruen), t.blaetter);

@@ -427,7 +427,9 @@ void blatt(QPainter& p, const Blatt& b, Zufall& zufall) {
         case Teilung::Gefiedert: {
             // Fiederpaare entlang der Spindel und ein Endblättchen; b.breite ist die ganze Breite.
             const int n = std::max(1, b.teile);
-            const double fl = b.breite * 0.55, fb = fl * (rundlich(b.form) ? 0.9 : b.form == Blattform::Verkehrt ? 0.75 : 0.42);
+            const double fl = b.breite * 0.55, fb = fl * (rundlich(b.form)                ? 0.9
+                                                          : b.form == Blattform::Verkehrt ? 0.75
+                                                                                          : 0.42);
             spindel(0.8);
             for (int i = n - 1; i >= 0; --i) {
                 const double t = 0.12 + 0.68 * i / n;

@@ -147,6 +147,7 @@ struct Teil {
     QColor farbe;
     QColor farbe2;  // Mitte, Kelch, Schlundfleck oder Kelchrest; ungültig = passend zur Art
     int blaetter = 5;
+    QColor adern;  // feine Saftmal-Linien auf Lippenblüten (Augentrost); ungültig = keine
 };
 void teil(QPainter& p, const Teil& t, QPointF ort, double groesse, double winkel, Zufall& zufall);
 
