@@ -161,7 +161,7 @@ static double profil(Blattform form, double t) {
             return t < 0.35 ? 0.55 + 0.45 * std::sin(pi / 2 * t / 0.35)
                             : std::pow((1 - t) / 0.65, 1.1);
         case Blattform::Herz:
-            return std::pow(std::sin(pi * std::pow(t, 0.72)), 0.8);
+            return std::pow(std::sin(pi * std::pow(t, 0.66)), 0.75 + 0.7 * t);
         case Blattform::Rund:
         case Blattform::Schild:
             return std::pow(std::sin(pi * t), 0.5);
@@ -173,7 +173,7 @@ static double profil(Blattform form, double t) {
 // Wie weit herzförmige und runde Blätter mit ihren Grundlappen hinter den Ansatz reichen.
 static double ohren(Blattform form, double t) {
     const double a = form == Blattform::Herz ? 0.2 : form == Blattform::Rund ? 0.1 : 0.0;
-    return a * std::sin(pi * std::min(1.0, t / 0.4));
+    return a * std::sqrt(std::min(1.0, t / 0.12)) * (1 - t) * (1 - t);
 }
 
 static bool rundlich(Blattform f) {
