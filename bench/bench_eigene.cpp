@@ -26,8 +26,7 @@ QString text4k(int k) {
 struct Umgebung {
     QTemporaryDir ordner;
     EigeneDatenbank voll;
-    explicit Umgebung(const QString& basis)
-        : ordner(basis + QStringLiteral("/bench_eigene-XXXXXX")) {
+    explicit Umgebung(const QString& basis) : ordner(basis + QStringLiteral("/bench_eigene-")) {
         for (int k = 1; k <= EigeneDatenbank::Kapazitaet; ++k)
             voll.Anhaengen(QStringLiteral("Überschrift %1").arg(k), text4k(k),
                            QStringLiteral("bild%1.jpg").arg(k));

@@ -26,7 +26,8 @@ class EigeneDatenbank {
 
     // Leert den Speicher und liest die Datendatei. Eine beschädigte Datei wird so weit
     // gelesen, wie sie heil ist, und vor dem nächsten Speichern als Kopie
-    // "Eigene.Dat.defekt" daneben bewahrt; LadeHinweis() sagt dann, was nicht stimmte.
+    // "Eigene.Dat.defekt" daneben bewahrt (ist der Name mit einer älteren Kopie belegt,
+    // "Eigene.Dat.defekt2" usw.); LadeHinweis() sagt dann, was nicht stimmte.
     void Laden();
     const QString& LadeHinweis() const { return ladeHinweis_; }
 
@@ -42,7 +43,10 @@ class EigeneDatenbank {
     // außerhalb) und leert den Speicher. Bilder, die sich nicht löschen ließen, nennt Fehler().
     void AllesLoeschen();
 
-    // Kopiert das gewählte Bild in den eigenen Ordner und gibt seinen Namen dort zurück.
+    // Kopiert das gewählte Bild in den eigenen Ordner und gibt seinen Namen dort zurück: was
+    // nach dem letzten "\" oder "/" steht, höchstens 255 Zeichen; Zeichen, die die Datei nicht
+    // aufnehmen kann, und ":" werden zu "_". "dummy.jpg" wird nie kopiert, die Datei selbst
+    // aus dem eigenen Ordner nicht auf sich. Ohne Ordner gilt der aktuelle Ordner.
     // Misslingt das Kopieren, ist das Ergebnis leer und Fehler() nennt den Grund; eine
     // vorhandene Datei gleichen Namens bleibt dann erhalten.
     QString BildUebernehmen(const QString& gewaehlt);

@@ -230,6 +230,26 @@ class TestEigeneDatenbank : public QObject {
         QVERIFY(!QFileInfo::exists(datei() + ".defekt3"));
     }
 
+    // Lässt sich die beschädigte Datei nicht bewahren, wird sie auch nicht überschrieben.
+    void ohneKopieKeinSpeichern() {
+        const QByteArray kaputt = lies(fixture("defekt/zu_viele.dat"));
+        schreib(datei(), kaputt);
+        EigeneDatenbank db;
+        db.Laden();
+        bool ok = true;
+        {
+            Dateigrenze grenze(1024);
+            ok = db.Speichern();
+        }
+        QVERIFY(!ok);
+        QVERIFY2(db.Fehler().contains("nicht als „" + QDir::toNativeSeparators(datei()) +
+                                      ".defekt“ aufbewahren"),
+                 qPrintable(db.Fehler()));
+        QCOMPARE(lies(datei()), kaputt);
+        QVERIFY(db.Speichern());  // ohne Grenze gelingt beides
+        QCOMPARE(lies(datei() + ".defekt"), kaputt);
+    }
+
     void unspeicherbareWerteWerdenAbgewiesen_data() {
         QTest::addColumn<QString>("titel");
         QTest::addColumn<QString>("text");
