@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "own_entries/H_Eigene.h"
 #include "printing/Drucker.h"
 #include "shell/Copy.h"
 #include "shell/Fenster.h"
@@ -81,9 +82,22 @@ void Haupt::zitatAnlegen() {
     setCentralWidget(mitte);
 }
 
+namespace {
+// Ungesicherte eigene Einträge gehen nicht stillschweigend verloren: das Fenster fragt
+// vorher. false heißt, der Benutzer will weiterarbeiten.
+bool eigeneGesichert() {
+    const QPointer<H_Eigene>& eigene = Fenster::offen<H_Eigene>();
+    return !eigene || eigene->BeendenErlaubt();
+}
+}  // namespace
+
 void Haupt::closeEvent(QCloseEvent* e) {
+    if (!eigeneGesichert()) {
+        e->ignore();
+        return;
+    }
     e->accept();
-    mEnde_Click();
+    QCoreApplication::exit(0);
 }
 
 QMenu* Haupt::createPopupMenu() {
@@ -98,7 +112,9 @@ void Haupt::mDrucker_Click() {
 }
 
 void Haupt::mEnde_Click() {
-    // Sofort beenden: kein anderes Fenster durchläuft sein Schließen, nichts wird gespeichert.
+    // Sofort beenden: kein anderes Fenster durchläuft sein Schließen; nur ungesicherte eigene
+    // Einträge lösen vorher eine Rückfrage aus.
+    if (!eigeneGesichert()) return;
     QCoreApplication::exit(0);
 }
 
@@ -106,7 +122,9 @@ void Haupt::mEnde_Click() {
 // sie nur ihren Auswahlwert (über Info, Gewuerz und Droge) und tun sonst nichts.
 void Haupt::mKrank_Click() {}
 void Haupt::mPflanz_Click() {}
-void Haupt::mEigene_Click() {}
+void Haupt::mEigene_Click() {
+    Fenster::zeige<H_Eigene>();
+}
 void Haupt::mJahr_Click() {}
 void Haupt::mMonat_Click() {}
 void Haupt::mMerk_Click() {
