@@ -1,7 +1,12 @@
 #pragma once
 // Der Speicher der eigenen Einträge und die Datei "Eigene.Dat" (Windows-1252, CR LF).
 // Er gehört dem Fenster H_Eigene: leer angelegt, beim Laden gefüllt, nur bei
-// "&Schließen" zurückgeschrieben.
+// "&Schließen" zurückgeschrieben. Er zeigt selbst keine Meldung; das Fenster zeigt
+// LadeHinweis() und Fehler() als "Velmor-Fehlermeldung".
+//
+// Texte stehen im Speicher so, wie die Datei sie hat, mit CR LF als Zeilenumbruch; so bleibt
+// eine gelesene Datei beim Zurückschreiben Byte für Byte gleich. QTextEdit arbeitet mit LF:
+// das Fenster zeigt Texte über AnzeigeText() und gibt Eingaben über DateiText() zurück.
 #include <QString>
 #include <array>
 
@@ -34,7 +39,7 @@ class EigeneDatenbank {
     void Ersetzen(int k, const QString& titel, const QString& text);
     void Entfernen(int k);
     // Löscht die Bilder aller Einträge im eigenen Ordner (nie "dummy.jpg", nie etwas
-    // außerhalb) und leert den Speicher.
+    // außerhalb) und leert den Speicher. Bilder, die sich nicht löschen ließen, nennt Fehler().
     void AllesLoeschen();
 
     // Kopiert das gewählte Bild in den eigenen Ordner und gibt seinen Namen dort zurück.
@@ -46,7 +51,22 @@ class EigeneDatenbank {
     // (kein Trenner, kein Laufwerk, kein "..").
     static bool SichererBildname(const QString& name);
 
+    // CR LF -> LF für die Anzeige; jeder Umbruch (LF, CR, CR LF) -> CR LF für die Datei.
+    static QString AnzeigeText(const QString& text);
+    static QString DateiText(const QString& text);
+
+    // Die Zeichen eines Werts, die die Datei nicht aufnehmen kann (außerhalb von
+    // Windows-1252, Steuerzeichen außer Tabulator/CR/LF, gerades Anführungszeichen); leer,
+    // wenn alles passt. Der Editor weist solche Eingaben zurück.
+    static QString NichtSpeicherbar(const QString& wert);
+
   private:
+    bool bewahren();
+
     QString ladeHinweis_;
     QString fehler_;
+    // Eine beschädigte oder unlesbare Datei wird vor dem Überschreiben unter diesem Namen
+    // kopiert; gelingt das nicht, unterbleibt das Speichern.
+    bool zuBewahren_ = false;
+    QString kopie_;
 };
