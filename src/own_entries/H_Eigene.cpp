@@ -78,17 +78,6 @@ QPixmap H_Eigene::BildLaden(const QString& pfad, QSize groesse) {
     return QPixmap::fromImage(bild);
 }
 
-QString H_Eigene::zurAnzeige(const QString& text) {
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return t;
-}
-
-QString H_Eigene::zurDatei(const QString& text) {
-    return zurAnzeige(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-}
-
 H_Eigene::H_Eigene(QWidget* eltern) : QWidget(eltern) {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
     setObjectName(QStringLiteral("H_Eigene"));
@@ -230,7 +219,7 @@ void H_Eigene::Freigeben() {
 void H_Eigene::EintragZeigen(int k) {
     if (k < 1 || k > Daten.Anzahl) return;
     aktuell_ = k;
-    Text2->setPlainText(zurAnzeige(Daten.Texte[k]));
+    Text2->setPlainText(EigeneDatenbank::AnzeigeText(Daten.Texte[k]));
     QString& bild = Daten.Bilder[k];
     // Ein fehlendes Bild, oder eines, das außerhalb des eigenen Ordners läge, gilt als keines.
     if (!EigeneDatenbank::SichererBildname(bild) ||
@@ -361,7 +350,7 @@ void H_Eigene::Command7_Click() {
 QStringList H_Eigene::aktuellerEintrag() const {
     if (aktuell_ < 1 || aktuell_ > Daten.Anzahl) return {};
     QStringList zeilen{Daten.Titel[aktuell_], QString()};
-    zeilen += zurAnzeige(Daten.Texte[aktuell_]).split(QLatin1Char('\n'));
+    zeilen += EigeneDatenbank::AnzeigeText(Daten.Texte[aktuell_]).split(QLatin1Char('\n'));
     return zeilen;
 }
 

@@ -62,9 +62,6 @@ class H_Eigene : public QWidget {
     static QFont Textschrift();
     // Lädt ein Bild passend zur Größe des Bildfelds; leer, wenn es keines ist.
     static QPixmap BildLaden(const QString& pfad, QSize groesse);
-    // Die Datei trennt Zeilen mit CR LF, die Textfelder mit LF.
-    static QString zurAnzeige(const QString& text);
-    static QString zurDatei(const QString& text);
 
   protected:
     bool event(QEvent* e) override;

@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QTextBlock>
 #include <QValidator>
 
@@ -163,7 +162,7 @@ H_Eigene2::H_Eigene2(QWidget* eltern) : QDialog(eltern) {
     const QString bild =
         EigeneDatenbank::SichererBildname(EintragBild) ? EintragBild : QStringLiteral("dummy.jpg");
     Image1->setPixmap(H_Eigene::BildLaden(EigenePfad + bild, Image1->size()));
-    Text2->setPlainText(H_Eigene::zurAnzeige(EintragText));
+    Text2->setPlainText(EigeneDatenbank::AnzeigeText(EintragText));
     Text1->setText(EintragTitel);
     EintragOk = 0;
     Text1->setFocus();
@@ -202,7 +201,7 @@ void H_Eigene2::Command1_Click() {
         Text1->setFocus();
         return;
     }
-    const QString fremd = FremdeZeichen(Text1->text() + Text2->toPlainText());
+    const QString fremd = EigeneDatenbank::NichtSpeicherbar(Text1->text() + Text2->toPlainText());
     if (!fremd.isEmpty()) {
         QStringList genannt;
         for (const char32_t z : fremd.toUcs4())
@@ -217,7 +216,7 @@ void H_Eigene2::Command1_Click() {
         return;
     }
     EintragTitel = Text1->text();
-    EintragText = H_Eigene::zurDatei(Text2->toPlainText());
+    EintragText = EigeneDatenbank::DateiText(Text2->toPlainText());
     EintragOk = -1;
     accept();
 }
@@ -251,25 +250,6 @@ void H_Eigene2::keyPressEvent(QKeyEvent* e) {
 void H_Eigene2::closeEvent(QCloseEvent* e) {
     EintragOk = 0;
     QDialog::closeEvent(e);
-}
-
-QString H_Eigene2::FremdeZeichen(const QString& text) {
-    // Die Zeichen von 0x80 bis 0x9F in Windows-1252.
-    static const QSet<char32_t> mitte = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x017D, 0x2018,
-                                         0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
-                                         0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
-    QString fremd;
-    QSet<char32_t> schonGenannt;
-    for (const char32_t z : text.toUcs4()) {
-        // Steuerzeichen außer Tabulator und Zeilenwechsel gehören nicht in einen Text.
-        const bool steuer = (z < 0x20 && z != '\t' && z != '\n' && z != '\r') || z == 0x7F;
-        const bool passt = !steuer && (z < 0x80 || (z >= 0xA0 && z <= 0xFF) || mitte.contains(z));
-        if (passt || schonGenannt.contains(z)) continue;
-        schonGenannt.insert(z);
-        fremd += QString::fromUcs4(&z, 1);
-    }
-    return fremd;
 }
 
 QString H_Eigene2::Anfuehrungszeichen(const QString& text) {

@@ -25,8 +25,6 @@ class H_Eigene2 : public QDialog {
     void Command1_Click();
     void Command4_Click();
 
-    // Die Zeichen des Textes, die eine Datei in Windows-1252 nicht aufnehmen kann, je einmal.
-    static QString FremdeZeichen(const QString& text);
     // Ersetzt gerade Anführungszeichen durch „ (am Wortanfang) oder “ (sonst).
     static QString Anfuehrungszeichen(const QString& text);
 

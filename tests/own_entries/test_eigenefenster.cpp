@@ -307,7 +307,7 @@ class TestEigeneFenster : public QObject {
         } else {
             QCOMPARE(f->AktBildTitel, gezeigt);
             const int k = f->Combo1->currentIndex() + 1;
-            QCOMPARE(f->Text2->toPlainText(), H_Eigene::zurAnzeige(f->Daten.Texte[k]));
+            QCOMPARE(f->Text2->toPlainText(), EigeneDatenbank::AnzeigeText(f->Daten.Texte[k]));
         }
         QCOMPARE(f->Geaendert(), befehl == "hinzufügen" || befehl == "ändern" ||
                                      befehl == "löschen" || befehl == "alles Ja");
