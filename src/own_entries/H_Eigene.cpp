@@ -22,12 +22,6 @@ namespace {
 
 const QString dummy = QStringLiteral("dummy.jpg");
 
-void faerbe(QWidget* w, std::initializer_list<QPalette::ColorRole> rollen, const QColor& farbe) {
-    QPalette p = w->palette();
-    for (QPalette::ColorRole r : rollen) p.setColor(r, farbe);
-    w->setPalette(p);
-}
-
 QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, const QString& tipp,
                    QRect ort) {
     auto* k = new QPushButton(text, eltern);
@@ -47,25 +41,6 @@ QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, QRe
 
 }  // namespace
 
-QFont H_Eigene::Fensterschrift() {
-    QFont f;
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                   QStringLiteral("Arial")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(8.25);
-    return f;
-}
-
-QFont H_Eigene::Textschrift() {
-    QFont f;
-    f.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
-    f.setStyleHint(QFont::Monospace);
-    f.setFixedPitch(true);
-    f.setPointSize(12);
-    f.setBold(true);
-    return f;
-}
-
 QPixmap H_Eigene::BildLaden(const QString& pfad, QSize groesse) {
     QImageReader leser(pfad);
     leser.setDecideFormatFromContent(true);
@@ -82,7 +57,7 @@ H_Eigene::H_Eigene(QWidget* eltern) : QWidget(eltern) {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
     setObjectName(QStringLiteral("H_Eigene"));
     setWindowTitle(QStringLiteral("Eigene Einträge über heilende Pflanzen und Nahrungsmittel"));
-    setFont(Fensterschrift());
+    setFont(Fenster::schrift(8.25));
     Fenster::einrichten(this, 10095, 7470, QColor(0xE0, 0xE0, 0xE0), 45);
 
     Combo1 = new QComboBox(this);
@@ -94,7 +69,7 @@ H_Eigene::H_Eigene(QWidget* eltern) : QWidget(eltern) {
     arial.setPointSize(12);
     arial.setBold(true);
     Combo1->setFont(arial);
-    faerbe(Combo1, {QPalette::Base, QPalette::Button}, QColor(0xC0, 0xFF, 0xC0));
+    Fenster::faerbe(Combo1, QColor(0xC0, 0xFF, 0xC0), {QPalette::Base, QPalette::Button});
     Combo1->setMaxVisibleItems(20);
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
 
@@ -102,10 +77,10 @@ H_Eigene::H_Eigene(QWidget* eltern) : QWidget(eltern) {
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setGeometry(Fenster::rechteck(60, 780, 6855, 6075));
     Text2->setToolTip(QStringLiteral("eigene Daten"));
-    Text2->setFont(Textschrift());
+    Text2->setFont(Fenster::festeSchrift(12));
     Text2->setReadOnly(true);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    faerbe(Text2, {QPalette::Base}, QColor(0xC0, 0xFF, 0xFF));
+    Fenster::faerbe(Text2, QColor(0xC0, 0xFF, 0xFF), {QPalette::Base});
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -127,7 +102,7 @@ H_Eigene::H_Eigene(QWidget* eltern) : QWidget(eltern) {
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(Fenster::rechteck(7080, 4710, 2835, 1755));
     Frame1->setAutoFillBackground(true);
-    faerbe(Frame1, {QPalette::Window}, QColor(0xFF, 0xFF, 0xC0));
+    Fenster::faerbe(Frame1, QColor(0xFF, 0xFF, 0xC0), {QPalette::Window});
     Command4 =
         knopf(Frame1, "Command4", QStringLiteral("&Hinzufügen"),
               QStringLiteral("neuen Datensatz hinzufügen"), Fenster::rechteck(270, 210, 2385, 435));

@@ -58,8 +58,6 @@ class H_Eigene : public QWidget {
     bool BeendenErlaubt();
 
     // Gemeinsames für Liste und Erfassung.
-    static QFont Fensterschrift();
-    static QFont Textschrift();
     // Lädt ein Bild passend zur Größe des Bildfelds; leer, wenn es keines ist.
     static QPixmap BildLaden(const QString& pfad, QSize groesse);
 

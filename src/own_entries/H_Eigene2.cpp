@@ -73,20 +73,6 @@ class Textfeld : public QPlainTextEdit {
     }
 };
 
-QFont schrift(const QStringList& familien, qreal punkt, bool fett) {
-    QFont f;
-    f.setFamilies(familien);
-    f.setPointSizeF(punkt);
-    f.setBold(fett);
-    return f;
-}
-
-void faerbe(QWidget* w, const QColor& farbe) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, farbe);
-    w->setPalette(p);
-}
-
 const QString dateiFilter = QStringLiteral("Bild-Dateien|*.jpg|alle Dateien|*.*");
 
 }  // namespace
@@ -97,27 +83,25 @@ H_Eigene2::H_Eigene2(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("H_Eigene2"));
     setWindowTitle(QStringLiteral("Eigene Einträge - Datenerfassung"));
     setWindowModality(Qt::WindowModal);
-    setFont(H_Eigene::Fensterschrift());
+    setFont(Fenster::schrift(8.25));
     Fenster::einrichten(this, 10215, 7050, QColor(0xE0, 0xE0, 0xE0), 0);
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(Fenster::rechteck(120, 60, 6855, 435));
     Text1->setToolTip(QStringLiteral("hier Überschrift eingeben"));
-    Text1->setFont(schrift({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                            QStringLiteral("Arial")},
-                           12, true));
-    faerbe(Text1, QColor(0xC0, 0xFF, 0xC0));
+    Text1->setFont(Fenster::schrift(12, true));
+    Fenster::faerbe(Text1, QColor(0xC0, 0xFF, 0xC0), {QPalette::Base});
     Text1->setValidator(new Zeichenpruefer(Text1));
 
     Text2 = new Textfeld(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setGeometry(Fenster::rechteck(120, 600, 6855, 6315));
     Text2->setToolTip(QStringLiteral("hier eigene Daten eingeben"));
-    Text2->setFont(H_Eigene::Textschrift());
+    Text2->setFont(Fenster::festeSchrift(12));
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setTabChangesFocus(true);
-    faerbe(Text2, QColor(0xC0, 0xFF, 0xFF));
+    Fenster::faerbe(Text2, QColor(0xC0, 0xFF, 0xFF), {QPalette::Base});
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

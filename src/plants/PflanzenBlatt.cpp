@@ -86,43 +86,15 @@ QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, const
 
 }  // namespace
 
-QFont FesteSchrift(qreal punkt) {
-    QFont f;
-    f.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    f.setPointSizeF(punkt);
-    f.setBold(true);
-    return f;
-}
-
-QFont FensterSchrift(qreal punkt, bool fett) {
-    QFont f;
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                   QStringLiteral("Arial")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(punkt);
-    f.setBold(fett);
-    return f;
-}
-
-void Einfaerben(QWidget* w, const QColor& farbe) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, farbe);
-    p.setColor(QPalette::Base, farbe);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 PflanzenBlatt::PflanzenBlatt(QWidget* eltern, bool mitSchieber) : QWidget(eltern) {
     // Als Dialog mit Besitzer erscheint das Fenster nicht in der Taskleiste.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Pflanzenbeschreibung und Heilwirkung"));
-    setFont(FensterSchrift(8.25, false));
+    setFont(Fenster::schrift(8.25, false));
     Fenster::einrichten(this, breiteTwips, hoeheTwips, QColor(0xE0, 0xE0, 0xE0), 43);
 
-    const QFont kopfSchrift = FensterSchrift(9.75, true);
-    const QFont zeilenSchrift = FesteSchrift(11.25);
+    const QFont kopfSchrift = Fenster::schrift(9.75, true);
+    const QFont zeilenSchrift = Fenster::festeSchrift(11.25);
     int oben = 120;
     for (int r = 0; r < int(raster.size()); ++r) {
         const Rasterzeile& z = raster[r];
@@ -133,7 +105,7 @@ PflanzenBlatt::PflanzenBlatt(QWidget* eltern, bool mitSchieber) : QWidget(eltern
         kopf->setObjectName(QStringLiteral("Kopfrahmen") + nr);
         kopf->setGeometry(Fenster::rechteck(links, oben, kopfBreite, hoehe));
         kopf->setFrameStyle(QFrame::Box | QFrame::Plain);
-        Einfaerben(kopf, QColor(z.dunkel));
+        Fenster::faerbe(kopf, QColor(z.dunkel));
         int kopfOben = innen;
         if (z.vorkopf) {
             beschriftung(kopf, QString::fromUtf8(z.vorkopf),
@@ -152,7 +124,7 @@ PflanzenBlatt::PflanzenBlatt(QWidget* eltern, bool mitSchieber) : QWidget(eltern
         daten->setObjectName(QStringLiteral("Datenrahmen") + nr);
         daten->setGeometry(Fenster::rechteck(datenLinks, oben, datenBreite, hoehe));
         daten->setFrameStyle(QFrame::Box | QFrame::Plain);
-        Einfaerben(daten, QColor(z.hell));
+        Fenster::faerbe(daten, QColor(z.hell));
         if (z.ersteZeile == 0) Namensrahmen = daten;
         for (int i = 0; i < z.zeilen && z.ersteZeile > 0; ++i) {
             const int k = z.ersteZeile + i;

@@ -54,10 +54,3 @@ class PflanzenBlatt : public QWidget {
     void Clip_Click();
     void BildLaden(const QString& pfad);
 };
-
-// Schrift mit fester Zeichenbreite; fehlt "Courier New", springt Liberation Mono ein.
-QFont FesteSchrift(qreal punkt);
-// Die Grundschrift der Fenster ("MS Sans Serif" oder ihr Ersatz).
-QFont FensterSchrift(qreal punkt, bool fett);
-// Hintergrundfarbe eines Elements setzen und füllen lassen.
-void Einfaerben(QWidget* w, const QColor& farbe);
