@@ -35,6 +35,22 @@ QPainterPath wellblatt(double laenge, double breite, int wellen, double tiefe) {
     return w;
 }
 
+// Rundes, kurzgestieltes Blatt mit fein gekraustem Rand (Salat), vom Grund (0,0) nach oben.
+QPainterPath rundblatt(double laenge, double breite, int wellen, double tiefe) {
+    QPainterPath w(QPointF(-breite * 0.08, 0));
+    const QPointF mitte(0, -laenge * 0.56);
+    constexpr int schritte = 120;
+    for (int i = 0; i <= schritte; ++i) {
+        // Von unten links über oben nach unten rechts; unten bleibt der Stielansatz frei.
+        const double t = pi * (1.35 - 1.7 * i / schritte);
+        const double r = 1 + tiefe * std::sin(t * wellen);
+        w.lineTo(mitte + QPointF(std::cos(t) * breite / 2 * r, -std::sin(t) * laenge * 0.46 * r));
+    }
+    w.lineTo(breite * 0.08, 0);
+    w.closeSubpath();
+    return w;
+}
+
 void nerven(QPainter& p, double laenge, double breite, const QColor& f, double staerke) {
     QPainterPath mitte(QPointF(0, 0));
     mitte.lineTo(0, -laenge * 0.85);
@@ -69,76 +85,75 @@ void kohl(QPainter& p, QPointF m, double w, double h, const QColor& f, const QCo
     koerper(p, kopf, f, w * 0.005, 0.3);
     p.save();
     p.setClipPath(kopf);
-    // Die umhüllenden Blätter: Ränder als Bögen, Rippen laufen vom Grund hinauf.
+    // Die umhüllenden Blätter wachsen vom Grund herauf und legen sich über den Kopf; jedes
+    // trägt eine helle Mittelrippe mit wenigen Seitenrippen.
+    const double winkel[] = {-48, 44, -20, 18, -2};
     for (int i = 0; i < 5; ++i) {
-        const double s = i % 2 ? 1 : -1;
-        const double yy = -h * 0.32 + i * h * 0.1;
-        QPainterPath rand(m + QPointF(-s * w * 0.45, yy + h * 0.35));
-        rand.cubicTo(m + QPointF(-s * w * 0.3, yy - h * 0.15),
-                     m + QPointF(s * w * 0.2, yy - h * 0.1),
-                     m + QPointF(s * w * 0.45, yy + h * 0.25));
-        QPainterPath flaecheUnter = rand;
-        flaecheUnter.lineTo(m + QPointF(s * w * 0.5, h * 0.5));
-        flaecheUnter.lineTo(m + QPointF(-s * w * 0.5, h * 0.5));
-        flaecheUnter.closeSubpath();
-        QLinearGradient g(m + QPointF(0, yy - h * 0.1), m + QPointF(0, yy + h * 0.3));
-        g.setColorAt(0, mitDeckkraft(f.darker(118), 0.55));
-        g.setColorAt(1, mitDeckkraft(f, 0));
-        p.setPen(Qt::NoPen);
+        p.save();
+        p.translate(m + QPointF(0, h * 0.42));
+        p.rotate(winkel[i]);
+        const double lang = h * (0.95 - 0.06 * i);
+        const QPainterPath bl = wellblatt(lang, w * (0.62 - 0.04 * i), 3, 0.03);
+        QRadialGradient g(QPointF(0, -lang * 0.7), lang * 0.8);
+        g.setColorAt(0, mische(f, Qt::white, 0.3));
+        g.setColorAt(0.6, f);
+        g.setColorAt(1, f.darker(118));
         p.setBrush(g);
-        p.drawPath(flaecheUnter);
-        linie(p, rand, mitDeckkraft(mische(f, Qt::white, 0.5), 0.9), w * 0.008);
-    }
-    for (int i = -3; i <= 3; ++i) {
-        QPainterPath r(m + QPointF(i * w * 0.05, h * 0.4));
-        r.cubicTo(m + QPointF(i * w * 0.12, h * 0.1), m + QPointF(i * w * 0.13, -h * 0.15),
-                  m + QPointF(i * w * 0.06 + w * 0.05, -h * 0.38));
-        linie(p, r, mitDeckkraft(mische(f, Qt::white, 0.6), 0.65),
-              w * (0.012 - 0.001 * std::abs(i)));
+        p.setPen(QPen(mische(f, Qt::white, 0.55), w * 0.007));
+        p.drawPath(bl);
+        p.setClipPath(bl, Qt::IntersectClip);
+        nerven(p, lang, w * 0.5, mitDeckkraft(mische(f, Qt::white, 0.6), 0.8), w * 0.005);
+        p.restore();
     }
     p.restore();
+    QRadialGradient schatten(m + QPointF(-w * 0.1, -h * 0.12), w * 0.48);
+    schatten.setColorAt(0.55, mitDeckkraft(Qt::black, 0));
+    schatten.setColorAt(1, mitDeckkraft(Qt::black, 0.28));
+    p.setPen(Qt::NoPen);
+    p.setBrush(schatten);
+    p.drawPath(kopf);
+    Q_UNUSED(z);
 }
 
 void salat(QPainter& p, QPointF m, double w, double h, const QColor& f, const QColor& aussen,
            Zufall& z) {
-    // Lockere Rosette: außen große dunkle, innen kleine helle, gekrauste Blätter.
+    // Von der Seite: außen große, dunkle, flach ausgebreitete Blätter mit krausem Rand, nach
+    // innen immer hellere, aufrechte, gewölbte Blätter um das gelbliche Herz.
     struct Kranz {
         int n;
-        double laenge, breite, anteil;
+        double facher, laenge, breite, anteil;
     };
-    const Kranz kraenze[] = {
-        {9, 0.56, 0.5, 0.0}, {7, 0.44, 0.42, 0.35}, {6, 0.32, 0.34, 0.65}, {4, 0.2, 0.26, 0.9}};
+    const Kranz kraenze[] = {{7, 140, 0.55, 0.62, 0.0},
+                             {6, 120, 0.62, 0.6, 0.3},
+                             {5, 76, 0.6, 0.56, 0.6},
+                             {3, 36, 0.5, 0.5, 0.95}};
+    const QPointF grund = m + QPointF(0, h * 0.42);
     for (const Kranz& k : kraenze) {
-        const double versatz = z.zwischen(0, 360.0 / k.n);
-        std::vector<double> winkel;
-        for (int i = 0; i < k.n; ++i) winkel.push_back(versatz + 360.0 * i / k.n);
-        // Blätter hinten (oben) zuerst.
-        std::sort(winkel.begin(), winkel.end(), [](double a, double b) {
-            return std::sin(a * pi / 180) > std::sin(b * pi / 180);
-        });
-        for (double wi : winkel) {
+        for (int j = 0; j < k.n; ++j) {
+            // Von außen nach innen, damit die mittleren Blätter vorn liegen.
+            const int i = j % 2 ? k.n - 1 - j / 2 : j / 2;
+            const double u = k.n > 1 ? double(i) / (k.n - 1) - 0.5 : 0;
+            const double wi = u * k.facher + z.zwischen(-5, 5);
             const QColor ton = mische(aussen, f, k.anteil);
             p.save();
-            p.translate(m);
-            p.scale(1, h / w);
-            p.rotate(90 - wi);
-            const QPainterPath bl = wellblatt(w * k.laenge, w * k.breite, 7, 0.06);
-            QRadialGradient g(QPointF(0, -w * k.laenge * 0.6), w * k.laenge);
-            g.setColorAt(0, mische(ton, Qt::white, 0.25));
-            g.setColorAt(0.6, ton);
-            g.setColorAt(1, mische(ton, QColor(0xf0, 0xf0, 0xc0), 0.5));
+            p.translate(grund);
+            p.scale(w / h * 0.75, 1);
+            p.rotate(wi);
+            const double lang = h * k.laenge * z.zwischen(0.92, 1.05);
+            const QPainterPath bl = rundblatt(lang, h * k.breite, 22, 0.035);
+            QRadialGradient g(QPointF(0, -lang * 0.75), lang * 0.9);
+            g.setColorAt(0, mische(ton, Qt::white, 0.3));
+            g.setColorAt(0.55, ton);
+            g.setColorAt(1, mische(ton, QColor(0xf2, 0xf4, 0xd0), 0.45));
             p.setBrush(g);
-            p.setPen(QPen(ton.darker(150), w * 0.004));
+            p.setPen(QPen(ton.darker(145), h * 0.005));
             p.drawPath(bl);
             p.setClipPath(bl);
-            nerven(p, w * k.laenge, w * k.breite, mitDeckkraft(mische(ton, Qt::white, 0.5), 0.7),
-                   w * 0.003);
+            nerven(p, lang, h * k.breite, mitDeckkraft(mische(ton, Qt::white, 0.55), 0.75),
+                   h * 0.004);
             p.restore();
         }
     }
-    QPainterPath herz;
-    herz.addEllipse(m, w * 0.07, h * 0.06);
-    koerper(p, herz, mische(f, Qt::white, 0.2), w * 0.003, 0.3);
 }
 
 void broccoli(QPainter& p, QPointF m, double w, double h, const QColor& f, const QColor& stielF,
@@ -575,6 +590,19 @@ void stangeBefehl(QPainter& p, const Befehl& b) {
         linie(p, rl, mitDeckkraft(mische(f, zweite, 0.5).darker(140), 0.45), d * 0.035);
         linie(p, rl.translated(d * 0.04, d * 0.04), mitDeckkraft(Qt::white, 0.2), d * 0.025);
     }
+    if (b.hat(QStringLiteral("wurzeln"))) {
+        // Ein Bart feiner Wurzeln am unteren Ende (Lauch).
+        Zufall z = zufall(b);
+        const QPointF rueck = (a - mitte) / std::hypot(a.x() - mitte.x(), a.y() - mitte.y());
+        for (int i = 0; i < 18; ++i) {
+            const QPointF s0 = a + n * (d * z.zwischen(-0.35, 0.35));
+            const QPointF ende = s0 + rueck * (d * z.zwischen(0.4, 0.8)) +
+                                 n * (d * z.zwischen(-0.5, 0.5));
+            QPainterPath wz(s0);
+            wz.quadTo((s0 + ende) / 2 + n * (d * z.zwischen(-0.15, 0.15)), ende);
+            linie(p, wz, QColor(0xc8, 0xb8, 0x90), d * 0.025);
+        }
+    }
     if (b.hat(QStringLiteral("schnitt"))) {
         QPainterPath sf;
         const QPointF nn = senkrecht(e - a) * (d / 2);
@@ -655,37 +683,46 @@ void nussBefehl(QPainter& p, const Befehl& b) {
     const QColor f = b.farbe(5);
     Zufall z = zufall(b);
     if (form == u"paranuss" || form == u"kern") {
-        // Lang gestreckter Keil: gerundeter Rücken, zwei flache Seiten treffen sich an einer
-        // Kante; die Seiten sind verschieden hell, so wird die dritte Kante sichtbar.
-        const double l = g, d = g * 0.42;
-        QPainterPath hell, dunkel;
-        hell.moveTo(0, -l / 2);
-        hell.cubicTo(d * 0.55, -l * 0.35, d * 0.75, l * 0.2, d * 0.2, l / 2);
-        hell.cubicTo(d * 0.1, l * 0.2, d * 0.05, -l * 0.2, 0, -l / 2);
-        dunkel.moveTo(0, -l / 2);
-        dunkel.cubicTo(d * 0.05, -l * 0.2, d * 0.1, l * 0.2, d * 0.2, l / 2);
-        dunkel.cubicTo(-d * 0.3, l * 0.45, -d * 0.6, l * 0.1, -d * 0.45, -l * 0.15);
-        dunkel.cubicTo(-d * 0.35, -l * 0.35, -d * 0.1, -l * 0.48, 0, -l / 2);
+        // Im Querschnitt ein Dreieck: die gerade Innenkante links, der gewölbte Rücken rechts,
+        // dazwischen die dritte Kante als Grat. Die beiden sichtbaren Flächen sind verschieden
+        // hell, so liest man die drei Kanten.
+        const double l = g, d = g * 0.5;
+        const QPointF oben(0, -l / 2), unten(d * 0.1, l / 2);
+        QPainterPath grat(oben);
+        grat.cubicTo(d * 0.45, -l * 0.25, d * 0.55, l * 0.2, unten.x(), unten.y());
+        QPainterPath links(oben);
+        links.cubicTo(-d * 0.12, -l * 0.2, -d * 0.1, l * 0.25, unten.x(), unten.y());
+        links.cubicTo(d * 0.55, l * 0.2, d * 0.45, -l * 0.25, oben.x(), oben.y());
+        QPainterPath rechts(oben);
+        rechts.cubicTo(d * 0.45, -l * 0.25, d * 0.55, l * 0.2, unten.x(), unten.y());
+        rechts.cubicTo(d * 1.05, l * 0.3, d * 1.1, -l * 0.25, oben.x(), oben.y());
         const double rand = g * 0.012;
-        koerper(p, dunkel, f.darker(125), rand, 0.15);
-        koerper(p, hell, f, rand, 0.35);
-        const QColor rille = mitDeckkraft(f.darker(170), form == u"kern" ? 0.35 : 0.55);
-        for (int i = 0; i < 4; ++i) {
-            const double s = 0.15 + 0.2 * i;
-            QPainterPath r(QPointF(d * 0.04 * s, -l * 0.44));
-            r.cubicTo(d * 0.55 * s + d * 0.05, -l * 0.25, d * 0.7 * s + d * 0.05, l * 0.2,
-                      d * 0.2 + d * 0.02 * s, l * 0.46);
-            linie(p, r, rille, g * 0.008);
+        const bool kern = form == u"kern";
+        koerper(p, rechts, f.darker(128), rand, 0.1);
+        koerper(p, links, kern ? f : f.lighter(112), rand, 0.3);
+        const QColor rille = mitDeckkraft(f.darker(175), kern ? 0.3 : 0.6);
+        // Raue Schale: feine Längsrillen auf beiden Flächen.
+        for (int i = 1; i <= 3; ++i) {
+            const double s = i / 4.0;
+            QPainterPath r(oben + QPointF(0, l * 0.04));
+            r.cubicTo(d * (0.45 * s - 0.1 * (1 - s)), -l * 0.22, d * (0.55 * s - 0.1 * (1 - s)),
+                      l * 0.22, unten.x(), unten.y() - l * 0.04);
+            linie(p, r, rille, g * 0.01);
+            QPainterPath r2(oben + QPointF(0, l * 0.04));
+            r2.cubicTo(d * (0.45 + 0.6 * s), -l * 0.25, d * (0.55 + 0.55 * s), l * 0.22,
+                       unten.x(), unten.y() - l * 0.04);
+            linie(p, r2, rille, g * 0.01);
         }
-        for (int i = 0; i < 3; ++i) {
-            const double s = 0.3 + 0.25 * i;
-            QPainterPath r(QPointF(-d * 0.05 * s, -l * 0.44));
-            r.cubicTo(-d * 0.5 * s, -l * 0.2, -d * 0.45 * s, l * 0.25, d * 0.1, l * 0.45);
-            linie(p, r, rille, g * 0.008);
+        if (kern) {
+            // Geschälter Kern: Reste der dünnen braunen Haut.
+            p.setPen(Qt::NoPen);
+            for (int i = 0; i < 10; ++i) {
+                p.setBrush(mitDeckkraft(QColor(0x8a, 0x5a, 0x34), 0.45));
+                p.drawEllipse(QPointF(z.zwischen(0.0, 0.6) * d, z.zwischen(-0.35, 0.35) * l),
+                              g * 0.04, g * 0.02);
+            }
         }
-        QPainterPath kante(QPointF(0, -l / 2));
-        kante.cubicTo(d * 0.05, -l * 0.2, d * 0.1, l * 0.2, d * 0.2, l / 2);
-        linie(p, kante, mitDeckkraft(mische(f, Qt::white, 0.4), 0.6), g * 0.012);
+        linie(p, grat, mitDeckkraft(mische(f, Qt::white, 0.45), 0.7), g * 0.014);
     } else if (form == u"bohne") {
         QPainterPath bo;
         bo.addEllipse(QPointF(0, 0), g * 0.5, g * 0.42);
@@ -711,17 +748,21 @@ void nussBefehl(QPainter& p, const Befehl& b) {
         oeffnung.addEllipse(QPointF(0, -g * 0.08), g * 0.4, g * 0.3);
         flaeche(p, oeffnung, f.darker(160), g * 0.01, 0.2);
         const QColor nuss = b.farbe(QStringLiteral("nuss"), QColor(0x7a, 0x4e, 0x2c));
-        for (int i = 0; i < 10; ++i) {
-            const double a = 90 + 36 * i;
+        for (int i = 0; i < 12; ++i) {
+            const double a = 90 + 30 * i;
             p.save();
             p.translate(0, -g * 0.08);
             p.scale(1, 0.75);
             p.rotate(-a);
             QPainterPath keil;
-            keil.moveTo(g * 0.04, 0);
-            keil.cubicTo(g * 0.12, -g * 0.1, g * 0.32, -g * 0.08, g * 0.37, 0);
-            keil.cubicTo(g * 0.32, g * 0.08, g * 0.12, g * 0.1, g * 0.04, 0);
+            keil.moveTo(g * 0.03, 0);
+            keil.lineTo(g * 0.3, -g * 0.085);
+            keil.quadTo(g * 0.4, 0, g * 0.3, g * 0.085);
+            keil.closeSubpath();
             koerper(p, keil, nuss, g * 0.008, 0.3);
+            QPainterPath kante(QPointF(g * 0.05, 0));
+            kante.lineTo(g * 0.36, 0);
+            linie(p, kante, mitDeckkraft(nuss.lighter(140), 0.6), g * 0.008);
             p.restore();
         }
     } else {
@@ -847,19 +888,18 @@ void flockenBefehl(QPainter& p, const Befehl& b) {
         p.rotate(z.zwischen(0, 360));
         QPainterPath fl;
         if (form == u"hafer") {
-            // Flach gewalzte Körner: unregelmäßig rund mit einer Längsfalte.
-            fl = QPainterPath();
-            for (int k = 0; k <= 10; ++k) {
-                const double t = 2 * pi * k / 10;
-                const double r = g * z.zwischen(0.8, 1.0);
-                const QPointF pt(std::cos(t) * r * 1.25, std::sin(t) * r * 0.9);
+            // Flach gewalzte Körner: unregelmäßig rund, flach, mit einer feinen Längsfalte.
+            for (int k = 0; k <= 9; ++k) {
+                const double t = 2 * pi * k / 9;
+                const double r = g * z.zwischen(0.7, 1.0);
+                const QPointF pt(std::cos(t) * r * 1.2, std::sin(t) * r * 0.95);
                 k == 0 ? fl.moveTo(pt) : fl.lineTo(pt);
             }
             fl.closeSubpath();
-            koerper(p, fl, ton, g * 0.06, 0.2);
-            QPainterPath falte(QPointF(-g * 0.6, 0));
-            falte.quadTo(0, g * 0.15, g * 0.6, 0);
-            linie(p, falte, mitDeckkraft(ton.darker(140), 0.6), g * 0.06);
+            flaeche(p, fl, ton, g * 0.05, 0.6);
+            QPainterPath falte(QPointF(-g * 0.5, g * 0.1));
+            falte.quadTo(0, g * 0.25, g * 0.5, g * 0.05);
+            linie(p, falte, mitDeckkraft(ton.darker(130), 0.45), g * 0.05);
         } else {
             // Weizenkeime: kleine flache, leicht gebogene Plättchen.
             fl.moveTo(-g, 0);
