@@ -261,11 +261,11 @@ void gefaessBefehl(QPainter& p, const Befehl& b) {
         }
         linie(p, oeffnung, mische(f, Qt::white, 0.4), rand * 2);
         if (krug) {
-            // Ausguss vorn links als kleine Schnauze.
-            QPainterPath schnauze(m + QPointF(-rx * 0.75, -ry * 0.6));
-            schnauze.quadTo(m + QPointF(-rx * 1.15, -ry * 1.1), m + QPointF(-rx * 1.3, -ry * 0.9));
-            schnauze.quadTo(m + QPointF(-rx * 1.1, ry * 0.3), m + QPointF(-rx * 0.7, ry * 0.7));
-            schnauze.closeSubpath();
+            // Ausguss links als kleine, hochgezogene Lippe am Rand.
+            QPainterPath schnauze(m + QPointF(-rx * 0.8, -ry * 0.55));
+            schnauze.quadTo(m + QPointF(-rx * 1.1, -ry * 0.9), m + QPointF(-rx * 1.22, -ry * 0.75));
+            schnauze.quadTo(m + QPointF(-rx * 1.05, ry * 0.2), m + QPointF(-rx * 0.8, ry * 0.55));
+            schnauze.quadTo(m + QPointF(-rx * 0.9, 0), m + QPointF(-rx * 0.8, -ry * 0.55));
             flaeche(p, schnauze, f, rand, 0.5);
         }
         return;

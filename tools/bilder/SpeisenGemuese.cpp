@@ -596,8 +596,8 @@ void stangeBefehl(QPainter& p, const Befehl& b) {
         const QPointF rueck = (a - mitte) / std::hypot(a.x() - mitte.x(), a.y() - mitte.y());
         for (int i = 0; i < 18; ++i) {
             const QPointF s0 = a + n * (d * z.zwischen(-0.35, 0.35));
-            const QPointF ende = s0 + rueck * (d * z.zwischen(0.4, 0.8)) +
-                                 n * (d * z.zwischen(-0.5, 0.5));
+            const QPointF ende =
+                s0 + rueck * (d * z.zwischen(0.4, 0.8)) + n * (d * z.zwischen(-0.5, 0.5));
             QPainterPath wz(s0);
             wz.quadTo((s0 + ende) / 2 + n * (d * z.zwischen(-0.15, 0.15)), ende);
             linie(p, wz, QColor(0xc8, 0xb8, 0x90), d * 0.025);
@@ -709,8 +709,8 @@ void nussBefehl(QPainter& p, const Befehl& b) {
                       l * 0.22, unten.x(), unten.y() - l * 0.04);
             linie(p, r, rille, g * 0.01);
             QPainterPath r2(oben + QPointF(0, l * 0.04));
-            r2.cubicTo(d * (0.45 + 0.6 * s), -l * 0.25, d * (0.55 + 0.55 * s), l * 0.22,
-                       unten.x(), unten.y() - l * 0.04);
+            r2.cubicTo(d * (0.45 + 0.6 * s), -l * 0.25, d * (0.55 + 0.55 * s), l * 0.22, unten.x(),
+                       unten.y() - l * 0.04);
             linie(p, r2, rille, g * 0.01);
         }
         if (kern) {
