@@ -228,13 +228,20 @@ void artischocke(QPainter& p, QPointF m, double w, double h, const QColor& f, co
     walze(p, st, f.darker(105), m + QPointF(0, h * 0.3), m + QPointF(0, h * 0.62), w * 0.005, 0.2);
     const double ry = h * 0.42, cy = -h * 0.04;
     QPainterPath grund;
-    grund.addEllipse(m + QPointF(0, cy), w * 0.46, ry);
+    grund.addEllipse(m + QPointF(0, cy + ry * 0.1), w * 0.44, ry * 0.85);
     flaeche(p, grund, f.darker(150), 0, 0.3);
+    // Die Schuppen bleiben im eiförmigen Umriss; nur ihre Spitzen dürfen etwas hinausragen.
+    p.save();
+    QPainterPath umriss;
+    umriss.addEllipse(m + QPointF(0, cy - h * 0.02), w * 0.5, ry * 1.06);
+    umriss.addRect(QRectF(m.x() - w, m.y() - h, 2 * w, h + cy));
+    umriss.setFillRule(Qt::WindingFill);
+    p.setClipPath(umriss.simplified(), Qt::IntersectClip);
     const int reihen = 6;
     for (int reihe = 0; reihe < reihen; ++reihe) {
-        const double yy = cy - ry * 0.8 + reihe * (ry * 1.6) / (reihen - 1);
+        const double yy = cy - ry * 0.72 + reihe * (ry * 1.55) / (reihen - 1);
         const double halb = w * 0.46 * std::sqrt(std::max(0.1, 1 - std::pow((yy - cy) / ry, 2)));
-        const int k = reihe == 0 ? 2 : 3 + (reihe % 2);
+        const int k = reihe == 0 ? 1 : 3 + (reihe % 2);
         std::vector<double> phis;
         for (int i = 0; i < k; ++i)
             phis.push_back(reihe % 2 ? -70 + 140.0 * i / (k - 1) : -75 + 150.0 * (i + 0.5) / k);
@@ -247,18 +254,16 @@ void artischocke(QPainter& p, QPointF m, double w, double h, const QColor& f, co
             const double hh = ry * 0.6 * (0.6 + 0.4 * reihe / (reihen - 1.0));
             const QPointF g = m + QPointF(xx, yy + hh * 0.45);
             QPainterPath s1;
-            s1.moveTo(g + QPointF(-bb * 0.5, 0));
-            s1.cubicTo(g + QPointF(-bb * 0.6, -hh * 0.55), g + QPointF(-bb * 0.35, -hh * 0.95),
-                       g + QPointF(-bb * 0.05, -hh * 0.98));
-            s1.lineTo(g + QPointF(0, -hh * 1.06));
-            s1.lineTo(g + QPointF(bb * 0.05, -hh * 0.98));
-            s1.cubicTo(g + QPointF(bb * 0.35, -hh * 0.95), g + QPointF(bb * 0.6, -hh * 0.55),
-                       g + QPointF(bb * 0.5, 0));
+            s1.moveTo(g + QPointF(-bb * 0.45, hh * 0.3));
+            s1.cubicTo(g + QPointF(-bb * 0.62, -hh * 0.4), g + QPointF(-bb * 0.3, -hh * 0.85),
+                       g + QPointF(0, -hh * 1.08));
+            s1.cubicTo(g + QPointF(bb * 0.3, -hh * 0.85), g + QPointF(bb * 0.62, -hh * 0.4),
+                       g + QPointF(bb * 0.45, hh * 0.3));
             s1.closeSubpath();
             QLinearGradient verlauf(g + QPointF(0, -hh), g);
             verlauf.setColorAt(0, mische(spitze, f, 0.25 + 0.25 * z.eins()));
             verlauf.setColorAt(0.35, mische(f, Qt::white, 0.12 * c));
-            verlauf.setColorAt(1, f.darker(135));
+            verlauf.setColorAt(1, f.darker(int(125 + 40 * (1 - c) + 6 * reihe)));
             p.setBrush(verlauf);
             p.setPen(QPen(f.darker(180), w * 0.005));
             p.drawPath(s1);
@@ -267,6 +272,7 @@ void artischocke(QPainter& p, QPointF m, double w, double h, const QColor& f, co
             linie(p, mittel, mitDeckkraft(f.darker(140), 0.35), w * 0.006);
         }
     }
+    p.restore();
     glanzlicht(p, m + QPointF(-w * 0.15, cy - ry * 0.4), w * 0.12, h * 0.08, 0.25);
 }
 
