@@ -191,20 +191,6 @@ void gefaessBefehl(QPainter& p, const Befehl& b) {
                 ellipse(m + QPointF(0, h - ry * 0.15), unten * 0.95, ry * 0.75);
             linie(p, boden, mitDeckkraft(Qt::white, 0.5), rand * 2);
         }
-        const QColor deckel = b.farbe(QStringLiteral("deckel"), QColor());
-        if (deckel.isValid()) {
-            // Schraubdeckel daneben, schräg angelehnt.
-            const QPointF dm = m + QPointF(rx * 1.45, h * 0.82);
-            QPainterPath d;
-            d.addRoundedRect(QRectF(dm.x() - rx * 0.18, dm.y() - rx * 0.7, rx * 0.36, rx * 1.4),
-                             rx * 0.1, rx * 0.1);
-            koerper(p, d, deckel, rand, 0.4);
-            for (int i = 1; i < 6; ++i) {
-                QPainterPath r(QPointF(dm.x() - rx * 0.18, dm.y() - rx * 0.7 + i * rx * 0.23));
-                r.lineTo(dm.x() - rx * 0.05, dm.y() - rx * 0.7 + i * rx * 0.23);
-                linie(p, r, mitDeckkraft(deckel.darker(160), 0.6), rand);
-            }
-        }
         return;
     }
     if (form == u"toepfchen" || form == u"krug") {
