@@ -68,8 +68,10 @@ void koerper(QPainter& p, const QPainterPath& weg, const QColor& farbe, double r
     QRadialGradient g(licht, gross * 0.82);
     g.setColorAt(0, mische(farbe, Qt::white, 0.4));
     g.setColorAt(0.3, farbe);
-    g.setColorAt(0.72, farbe.darker(122));
-    g.setColorAt(1, farbe.darker(165));
+    // Der Schatten wird etwas wärmer statt nur dunkler, sonst wird Gelb olivgrün.
+    const QColor warm(0x6a, 0x2a, 0x1a);
+    g.setColorAt(0.72, mische(farbe.darker(122), warm, 0.06));
+    g.setColorAt(1, mische(farbe.darker(160), warm, 0.14));
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawPath(weg);
@@ -254,13 +256,14 @@ QPainterPath fruchtUmriss(const QString& form, double w, double h, Zufall& z, co
                             {0, y}});
     }
     if (form == u"tropfen") {
+        // Feige: kurzer Hals, breiter, runder Bauch.
         return spiegelbild({{0, -y},
-                            {x * 0.22, -y * 0.98},
-                            {x * 0.3, -y * 0.55},
-                            {x * 0.7, -y * 0.05},
-                            {x * 1.1, y * 0.5},
-                            {x * 0.7, y * 1.0},
-                            {0, y}});
+                            {x * 0.2, -y * 0.98},
+                            {x * 0.24, -y * 0.62},
+                            {x * 0.62, -y * 0.3},
+                            {x * 1.08, y * 0.05},
+                            {x * 0.9, y * 0.98},
+                            {0, y * 0.98}});
     }
     if (form == u"erdbeere") {
         return spiegelbild({{0, -y * 0.86},
@@ -330,7 +333,7 @@ QPainterPath fruchtUmriss(const QString& form, double w, double h, Zufall& z, co
 
 // Kleine Teilfrüchte der Himbeere, hinten zuerst.
 void steinchen(QPainter& p, const QPainterPath& umriss, double w, double h, const QColor& f) {
-    const double r = w * 0.085;
+    const double r = w * 0.105;
     std::vector<QPointF> orte;
     for (int zeile = 0; zeile < 30; ++zeile) {
         const double yy = -h / 2 + r * 0.7 + zeile * r * 1.55;
@@ -478,7 +481,7 @@ void fruchtBefehl(QPainter& p, const Befehl& b) {
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 220; ++i) {
             const QPointF q(z.zwischen(-w / 2, w / 2), z.zwischen(-h / 2, h / 2));
-            p.setBrush(mitDeckkraft(z.eins() < 0.5 ? f.darker(125) : f.lighter(118), 0.6));
+            p.setBrush(mitDeckkraft(z.eins() < 0.5 ? f.darker(118) : f.lighter(112), 0.35));
             p.drawEllipse(q, w * 0.008, w * 0.008);
         }
     }

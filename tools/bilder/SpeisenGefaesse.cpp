@@ -183,6 +183,16 @@ void gefaessBefehl(QPainter& p, const Befehl& b) {
                       w * 0.05, 0.5);
         glanzstreifen(p, m + QPointF(rx * 0.75, h * 0.2), m + QPointF(rx * 0.7, h * 0.6), w * 0.02,
                       0.4);
+        if (topf) {
+            // Das Gewinde unter dem Rand zeigt das Schraubglas.
+            for (double yy : {0.035, 0.07}) {
+                QPainterPath gewinde;
+                gewinde.arcMoveTo(QRectF(m.x() - rx, m.y() + h * yy - ry, w, 2 * ry), 180);
+                gewinde.arcTo(QRectF(m.x() - rx, m.y() + h * yy - ry, w, 2 * ry), 180, 180);
+                linie(p, gewinde, mitDeckkraft(f.darker(140), 0.6), rand * 1.6);
+                linie(p, gewinde.translated(0, rand * 1.5), mitDeckkraft(Qt::white, 0.5), rand);
+            }
+        }
         const QPainterPath lippe = ellipse(m, rx, ry);
         linie(p, lippe, mitDeckkraft(f.darker(150), 0.8), rand * 1.4);
         linie(p, lippe.translated(0, rand), mitDeckkraft(Qt::white, 0.7), rand);

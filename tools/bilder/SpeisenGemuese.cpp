@@ -158,58 +158,63 @@ void salat(QPainter& p, QPointF m, double w, double h, const QColor& f, const QC
 
 void broccoli(QPainter& p, QPointF m, double w, double h, const QColor& f, const QColor& stielF,
               Zufall& z) {
-    // Dicker Strunk, der sich in Äste teilt; darauf die Röschen aus dichten Knospen.
+    // Dicker, kurzer Strunk, der sich unter der Krone in Äste teilt; darauf dicht an dicht
+    // die Röschen aus winzigen Knospen.
     const QPointF fuss = m + QPointF(0, h * 0.5);
     for (int i = -2; i <= 2; ++i) {
-        const QPointF ende = m + QPointF(i * w * 0.16, -h * 0.02 + std::abs(i) * h * 0.04);
+        const QPointF ende = m + QPointF(i * w * 0.15, h * 0.02);
         QPainterPath ast;
-        const QPointF n = QPointF(w * (0.09 - 0.012 * std::abs(i)), 0);
-        const QPointF mit = m + QPointF(i * w * 0.05, h * 0.3);
-        ast.moveTo(fuss - n * 1.1);
-        ast.quadTo(mit - n * 0.7, ende - n * 0.5);
-        ast.lineTo(ende + n * 0.5);
-        ast.quadTo(mit + n * 0.7, fuss + n * 1.1);
+        const QPointF n = QPointF(w * (0.075 - 0.01 * std::abs(i)), 0);
+        const QPointF mit = m + QPointF(i * w * 0.02, h * 0.3);
+        ast.moveTo(fuss - n * 1.2);
+        ast.quadTo(mit - n, ende - n * 0.6);
+        ast.lineTo(ende + n * 0.6);
+        ast.quadTo(mit + n, fuss + n * 1.2);
         ast.closeSubpath();
-        walze(p, ast, stielF, fuss, ende, w * 0.004, 0.25);
+        walze(p, ast, i == 0 ? stielF : stielF.darker(108), fuss, ende, w * 0.004, 0.25);
     }
     QPainterPath schnitt;
-    schnitt.addEllipse(fuss, w * 0.1, w * 0.03);
+    schnitt.addEllipse(fuss, w * 0.09, w * 0.028);
     flaeche(p, schnitt, mische(stielF, Qt::white, 0.4), w * 0.004, 0.2);
+    // Die Krone als Kuppel; die Röschen liegen darauf und bilden den buckligen Rand.
+    QPainterPath kuppel;
+    kuppel.moveTo(m + QPointF(-w * 0.42, h * 0.06));
+    kuppel.cubicTo(m + QPointF(-w * 0.5, -h * 0.5), m + QPointF(w * 0.5, -h * 0.5),
+                   m + QPointF(w * 0.42, h * 0.06));
+    kuppel.quadTo(m + QPointF(0, h * 0.14), m + QPointF(-w * 0.42, h * 0.06));
+    flaeche(p, kuppel, f.darker(160), 0, 0.2);
     struct Roeschen {
         QPointF c;
         double r;
     };
     std::vector<Roeschen> rs;
-    // Dicht gepackte Kuppel: Röschen auf einem gerüttelten Gitter unter einem Bogen.
-    const double abstand = w * 0.12;
-    for (int zeile = 0; zeile < 9; ++zeile) {
-        for (int sp = -5; sp <= 5; ++sp) {
+    const double abstand = w * 0.095;
+    for (int zeile = 0; zeile < 12; ++zeile) {
+        for (int sp = -6; sp <= 6; ++sp) {
             const double xx = (sp + (zeile % 2) * 0.5) * abstand + z.zwischen(-0.2, 0.2) * abstand;
-            const double yy = -h * 0.5 + zeile * abstand * 0.75 + z.zwischen(-0.2, 0.2) * abstand;
-            const double u = xx / (w * 0.5);
-            if (std::abs(u) > 0.92) continue;
-            const double oben = -h * 0.45 * std::sqrt(1 - u * u) + h * 0.02;
-            const double unten = h * 0.06 - std::abs(u) * h * 0.06;
-            if (yy < oben || yy > unten) continue;
-            rs.push_back({m + QPointF(xx, yy), abstand * z.zwischen(0.62, 0.78)});
+            const double yy =
+                -h * 0.42 + zeile * abstand * 0.62 + z.zwischen(-0.15, 0.15) * abstand;
+            const QPointF q = m + QPointF(xx, yy);
+            if (!kuppel.contains(q)) continue;
+            rs.push_back({q, abstand * z.zwischen(0.68, 0.82)});
         }
     }
     std::sort(rs.begin(), rs.end(),
               [](const Roeschen& a, const Roeschen& b) { return a.c.y() < b.c.y(); });
     for (const Roeschen& r : rs) {
-        QPainterPath kuppel;
-        kuppel.addEllipse(r.c, r.r, r.r * 0.85);
-        koerper(p, kuppel, f, r.r * 0.04, 0);
+        QPainterPath kn;
+        kn.addEllipse(r.c, r.r, r.r * 0.82);
+        koerper(p, kn, f, r.r * 0.05, 0);
         p.save();
-        p.setClipPath(kuppel);
+        p.setClipPath(kn);
         p.setPen(Qt::NoPen);
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 30; ++i) {
             const double a = z.zwischen(0, 360), rr = r.r * std::sqrt(z.eins());
             const QPointF q = polar(r.c, rr, a);
             const double licht = (r.c.y() - q.y() + r.c.x() - q.x()) / (2 * r.r);
-            p.setBrush(mische(mische(f.darker(125), QColor(0x4a, 0x6a, 0x5a), z.zwischen(0, 0.4)),
-                              Qt::white, std::clamp(0.12 + 0.25 * licht, 0.0, 0.4)));
-            p.drawEllipse(q, r.r * 0.12, r.r * 0.11);
+            p.setBrush(mische(mische(f.darker(118), QColor(0x4a, 0x6a, 0x5a), z.zwischen(0, 0.4)),
+                              Qt::white, std::clamp(0.1 + 0.3 * licht, 0.0, 0.4)));
+            p.drawEllipse(q, r.r * 0.15, r.r * 0.13);
         }
         p.restore();
     }
@@ -340,38 +345,45 @@ void ananas(QPainter& p, QPointF m, double w, double h, const QColor& f, const Q
 }
 
 void chicoree(QPainter& p, QPointF m, double w, double h, const QColor& f, const QColor& spitze) {
-    // Spindelförmiger Spross aus eng anliegenden, sich deckenden Blättern.
-    for (int i = 0; i < 5; ++i) {
-        const double s = (i - 2) / 2.0;
-        const double bb = w * (0.5 - 0.1 * std::abs(s));
-        const double hh = h * (0.95 - 0.08 * std::abs(s));
-        const double xx = s * w * 0.16;
+    // Fester, torpedoförmiger Spross: unten breit und glatt abgeschnitten, oben spitz, die
+    // Blätter liegen eng übereinander; außen zuerst, die mittleren davor.
+    const QPointF grund = m + QPointF(0, h * 0.5);
+    const double seiten[] = {-1.0, 1.0, -0.5, 0.5, 0.0};
+    for (double s : seiten) {
+        const double bb = w * (0.62 - 0.14 * std::abs(s));
+        const double hh = h * (0.96 - 0.1 * std::abs(s));
+        const double xx = s * w * 0.2;
+        const QPointF g = grund + QPointF(xx * 0.8, 0);
         QPainterPath bl;
-        const QPointF g = m + QPointF(xx * 0.4, h * 0.48);
-        bl.moveTo(g);
-        bl.cubicTo(g + QPointF(-bb * 0.65 + xx * 0.4, -hh * 0.35),
-                   g + QPointF(-bb * 0.45 + xx * 0.8, -hh * 0.85), g + QPointF(xx * 0.9, -hh));
-        bl.cubicTo(g + QPointF(bb * 0.45 + xx * 0.8, -hh * 0.85),
-                   g + QPointF(bb * 0.65 + xx * 0.4, -hh * 0.35), g);
+        bl.moveTo(g + QPointF(-bb * 0.42, 0));
+        bl.cubicTo(g + QPointF(-bb * 0.62, -hh * 0.3),
+                   g + QPointF(-bb * 0.5 + xx * 0.3, -hh * 0.75), g + QPointF(xx * 0.2, -hh));
+        bl.cubicTo(g + QPointF(bb * 0.34 + xx * 0.3, -hh * 0.8), g + QPointF(bb * 0.66, -hh * 0.3),
+                   g + QPointF(bb * 0.42, 0));
         bl.closeSubpath();
         QLinearGradient v(g + QPointF(0, -hh), g);
         v.setColorAt(0, spitze);
-        v.setColorAt(0.3, mische(spitze, f, 0.7));
-        v.setColorAt(1, f);
+        v.setColorAt(0.22, mische(spitze, f, 0.6));
+        v.setColorAt(0.5, f);
+        v.setColorAt(1, mische(f, Qt::white, 0.3));
         p.setBrush(v);
-        p.setPen(QPen(mische(f, Qt::black, 0.3), w * 0.01));
+        p.setPen(QPen(mische(f, Qt::black, 0.3), w * 0.008));
         p.drawPath(bl);
-        QLinearGradient q(g + QPointF(xx - bb * 0.5, 0), g + QPointF(xx + bb * 0.5, 0));
-        q.setColorAt(0, mitDeckkraft(Qt::white, 0.0));
-        q.setColorAt(0.35, mitDeckkraft(Qt::white, 0.35));
-        q.setColorAt(1, mitDeckkraft(Qt::black, 0.15));
+        QLinearGradient q(g + QPointF(-bb * 0.5, 0), g + QPointF(bb * 0.5, 0));
+        q.setColorAt(0, mitDeckkraft(Qt::black, 0.12));
+        q.setColorAt(0.35, mitDeckkraft(Qt::white, 0.3));
+        q.setColorAt(1, mitDeckkraft(Qt::black, 0.18));
         p.setBrush(q);
         p.setPen(Qt::NoPen);
         p.drawPath(bl);
-        QPainterPath rippe(g + QPointF(0, -hh * 0.05));
-        rippe.quadTo(g + QPointF(xx * 0.6, -hh * 0.5), g + QPointF(xx * 0.85, -hh * 0.85));
-        linie(p, rippe, mitDeckkraft(Qt::white, 0.55), w * 0.025);
+        QPainterPath rippe(g + QPointF(0, -hh * 0.02));
+        rippe.quadTo(g + QPointF(xx * 0.15, -hh * 0.5), g + QPointF(xx * 0.2, -hh * 0.85));
+        linie(p, rippe, mitDeckkraft(Qt::white, 0.5), w * 0.03);
     }
+    // Die helle Schnittfläche am Grund.
+    QPainterPath schnitt;
+    schnitt.addEllipse(grund, w * 0.36, w * 0.07);
+    flaeche(p, schnitt, mische(f, QColor(0xe8, 0xd8, 0xa8), 0.3), w * 0.008, 0.2);
 }
 
 void sellerie(QPainter& p, QPointF m, double w, double h, const QColor& f, const QColor& gruen,

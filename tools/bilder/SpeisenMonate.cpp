@@ -189,16 +189,16 @@ void ahorn(QPainter& p, QPointF m, double g, double winkel, const QColor& f) {
     p.translate(m);
     p.rotate(90 - winkel);
     QPainterPath b(QPointF(0, g * 0.15));
-    const double lappen[5] = {-150, -110, -90, -70, -30};
-    const double laenge[5] = {0.55, 0.85, 1.0, 0.85, 0.55};
+    const double lappen[5] = {-155, -122, -90, -58, -25};
+    const double laenge[5] = {0.6, 0.88, 1.0, 0.88, 0.6};
     // Lappenwinkel in Bildkoordinaten (nach oben = -90).
     for (int i = 0; i < 5; ++i) {
         const double w = lappen[i] * pi / 180;
         const double l = g * laenge[i];
         const QPointF spitze(std::cos(w) * l, std::sin(w) * l);
-        const double wl = w - 0.28, wr = w + 0.28;
-        const QPointF links(std::cos(wl) * l * 0.55, std::sin(wl) * l * 0.55);
-        const QPointF rechts(std::cos(wr) * l * 0.55, std::sin(wr) * l * 0.55);
+        const double wl = w - 0.27, wr = w + 0.27;
+        const QPointF links(std::cos(wl) * l * 0.62, std::sin(wl) * l * 0.62);
+        const QPointF rechts(std::cos(wr) * l * 0.62, std::sin(wr) * l * 0.62);
         b.lineTo(links);
         b.lineTo(links + (spitze - links) * 0.5 +
                  QPointF(std::cos(wl - 1.2), std::sin(wl - 1.2)) * (l * 0.1));
@@ -212,6 +212,7 @@ void ahorn(QPainter& p, QPointF m, double g, double winkel, const QColor& f) {
         }
     }
     b.closeSubpath();
+    b.setFillRule(Qt::WindingFill);
     flaeche(p, b, f, g * 0.03, 0.5);
     for (int i = 0; i < 5; ++i) {
         const double w = lappen[i] * pi / 180;
@@ -305,6 +306,37 @@ void tanne(QPainter& p, QPointF a, double g, double winkel, const QColor& f) {
     }
 }
 
+// Ein Stück Honigwabe: sechseckige Zellen, mit Honig gefüllt und zum Teil verdeckelt.
+void wabe(QPainter& p, QPointF m, double g, const QColor& f, Zufall& z) {
+    const double r = g * 0.16;
+    const double dx = r * std::sqrt(3.0), dy = r * 1.5;
+    QPainterPath stueck;
+    stueck.addRoundedRect(QRectF(m.x() - g, m.y() - g * 0.55, 2 * g, g * 1.1), g * 0.12, g * 0.12);
+    flaeche(p, stueck, f.darker(115), g * 0.02, 0.4);
+    p.save();
+    p.setClipPath(stueck);
+    for (int zeile = -4; zeile <= 4; ++zeile) {
+        for (int s = -7; s <= 7; ++s) {
+            const QPointF c = m + QPointF(s * dx + (zeile % 2 ? dx / 2 : 0), zeile * dy);
+            QPainterPath zelle;
+            for (int k = 0; k < 6; ++k) {
+                const QPointF q = polar(c, r * 0.86, 90 + 60 * k);
+                k == 0 ? zelle.moveTo(q) : zelle.lineTo(q);
+            }
+            zelle.closeSubpath();
+            const bool deckel = z.eins() < 0.3;
+            const QColor ton = deckel ? mische(f, QColor(0xf4, 0xe0, 0xa0), 0.6) : f;
+            QRadialGradient v(c + QPointF(-r * 0.3, -r * 0.3), r);
+            v.setColorAt(0, mische(ton, Qt::white, 0.45));
+            v.setColorAt(1, ton.darker(115));
+            p.setBrush(v);
+            p.setPen(QPen(mische(f, QColor(0xf8, 0xe8, 0xb0), 0.5), r * 0.18));
+            p.drawPath(zelle);
+        }
+    }
+    p.restore();
+}
+
 }  // namespace
 
 void motivBefehl(QPainter& p, const Befehl& b) {
@@ -338,6 +370,8 @@ void motivBefehl(QPainter& p, const Befehl& b) {
         kerze(p, m, g, f);
     else if (form == u"tanne")
         tanne(p, m, g, winkel, f);
+    else if (form == u"wabe")
+        wabe(p, m, g, f, z);
     else
         b.fehler(QStringLiteral("Motiv „%1“ unbekannt").arg(form));
 }
