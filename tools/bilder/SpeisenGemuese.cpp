@@ -386,6 +386,39 @@ void chicoree(QPainter& p, QPointF m, double w, double h, const QColor& f, const
     flaeche(p, schnitt, mische(f, QColor(0xe8, 0xd8, 0xa8), 0.3), w * 0.008, 0.2);
 }
 
+void spinat(QPainter& p, QPointF m, double w, double h, const QColor& f, const QColor& stielF,
+            Zufall& z) {
+    // Ein Bund: lange Stiele laufen unten zusammen, die Blätter breit eiförmig, glatt glänzend,
+    // mit hellen Rippen; die äußeren zuerst.
+    const QPointF grund = m + QPointF(0, h * 0.5);
+    const double winkel[] = {-62, 60, -38, 36, -14, 14, 0};
+    for (int i = 0; i < 7; ++i) {
+        const double wi = winkel[i] + z.zwischen(-4, 4);
+        const double stiel = h * z.zwischen(0.22, 0.3);
+        const double lang = h * (0.5 + 0.05 * (i / 2)) * z.zwischen(0.92, 1.04);
+        p.save();
+        p.translate(grund);
+        p.rotate(wi);
+        QPainterPath st(QPointF(0, 0));
+        st.lineTo(0, -stiel);
+        linie(p, st, stielF.darker(115), w * 0.022);
+        linie(p, st, stielF, w * 0.014);
+        p.translate(0, -stiel + lang * 0.05);
+        const QPainterPath bl = rundblatt(lang, lang * 0.74, 5, 0.015);
+        QRadialGradient g(QPointF(-lang * 0.1, -lang * 0.7), lang * 0.8);
+        g.setColorAt(0, mische(f, Qt::white, 0.28));
+        g.setColorAt(0.5, f);
+        g.setColorAt(1, f.darker(125));
+        p.setBrush(g);
+        p.setPen(QPen(f.darker(160), w * 0.004));
+        p.drawPath(bl);
+        p.setClipPath(bl);
+        nerven(p, lang, lang * 0.78, mitDeckkraft(mische(f, Qt::white, 0.55), 0.8), w * 0.004);
+        glanzlicht(p, QPointF(-lang * 0.15, -lang * 0.65), lang * 0.14, lang * 0.07, 0.3);
+        p.restore();
+    }
+}
+
 void sellerie(QPainter& p, QPointF m, double w, double h, const QColor& f, const QColor& gruen,
               Zufall& z) {
     // Knolle mit Wurzelgeflecht unten und Blattstielstümpfen oben.
@@ -449,6 +482,8 @@ void kopfBefehl(QPainter& p, const Befehl& b) {
         chicoree(p, m, w, h, f, zweite);
     else if (form == u"sellerie")
         sellerie(p, m, w, h, f, zweite, z);
+    else if (form == u"spinat")
+        spinat(p, m, w, h, f, zweite, z);
     else
         b.fehler(QStringLiteral("Kopfform „%1“ unbekannt").arg(form));
 }
@@ -518,14 +553,17 @@ void wurzelBefehl(QPainter& p, const Befehl& b) {
     for (const QPointF& q : o) weg.lineTo(q);
     for (auto it = u.rbegin(); it != u.rend(); ++it) weg.lineTo(*it);
     weg.closeSubpath();
-    // Feine Seitenwurzeln zuerst, damit sie unter dem Körper ansetzen.
+    // Feine Seitenwurzeln zuerst, damit sie unter dem Körper ansetzen; sie laufen nach hinten.
     for (int i = 0; i < 8; ++i) {
-        const double t = z.zwischen(0.2, 0.9);
+        const double t = z.zwischen(0.25, 0.9);
         const double s = i % 2 ? 1 : -1;
-        QPainterPath fa(QPointF(t * l, krumm * std::sin(pi * t) + s * d * 0.3 * (1 - t)));
-        fa.quadTo(QPointF(t * l + d * 0.3, s * d * 0.6 * (1.2 - t)),
-                  QPointF(t * l + d * 0.7, s * d * z.zwischen(0.5, 0.9) * (1.2 - t)));
-        linie(p, fa, f.darker(140), d * 0.025);
+        const double rand = d * 0.5 * std::pow(1 - t, 0.6);
+        const double y0 = krumm * std::sin(pi * t);
+        QPainterPath fa(QPointF(t * l, y0 + s * rand * 0.7));
+        fa.quadTo(
+            QPointF(t * l + d * 0.4, y0 + s * (rand + d * 0.08)),
+            QPointF(t * l + d * z.zwischen(0.7, 1.1), y0 + s * (rand + d * z.zwischen(0.1, 0.2))));
+        linie(p, fa, f.darker(140), d * 0.018);
     }
     QPainterPath schwanz(QPointF(l * 0.98, krumm * 0.05));
     schwanz.quadTo(QPointF(l * 1.08, krumm * 0.3 + d * 0.05), QPointF(l * 1.15, d * 0.1));
