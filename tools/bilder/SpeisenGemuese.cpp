@@ -154,6 +154,19 @@ void salat(QPainter& p, QPointF m, double w, double h, const QColor& f, const QC
             p.restore();
         }
     }
+    // Vorn liegen zwei äußere Blätter flach auf und verdecken den Strunk.
+    for (int s : {-1, 1}) {
+        p.save();
+        p.translate(grund + QPointF(s * w * 0.08, 0));
+        p.scale(1.0, 0.45);
+        p.rotate(180 - s * 35);
+        const QPainterPath bl = rundblatt(h * 0.34, h * 0.42, 14, 0.035);
+        flaeche(p, bl, aussen, h * 0.005, 0.5);
+        p.setClipPath(bl);
+        nerven(p, h * 0.34, h * 0.42, mitDeckkraft(mische(aussen, Qt::white, 0.55), 0.7),
+               h * 0.004);
+        p.restore();
+    }
 }
 
 void broccoli(QPainter& p, QPointF m, double w, double h, const QColor& f, const QColor& stielF,
