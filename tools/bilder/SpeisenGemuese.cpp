@@ -911,12 +911,14 @@ void fiederBefehl(QPainter& p, const Befehl& b) {
     Zufall z = zufall(b);
     stiel(p, a, mitte, e, std::max(1.0, g * 0.12), mische(f, Qt::white, 0.2), false);
     const QPointF d = richtung(a, mitte, e, 1);
+    const bool gesaegt = b.hat(QStringLiteral("gesaegt"));
     const auto blaettchen = [&](QPointF ansatz, double laenge, double winkel) {
         Blatt bl;
-        bl.form = Blattform::Oval;
+        bl.form = gesaegt ? Blattform::Gesaegt : Blattform::Oval;
         bl.ansatz = ansatz;
         bl.laenge = laenge;
-        bl.breite = laenge * 0.85;
+        bl.breite = laenge * (gesaegt ? 0.7 : 0.85);
+        bl.lappen = 4;
         bl.winkel = winkel;
         bl.farbe = z.eins() < 0.5 ? f : f.darker(110);
         blatt(p, bl, z);
