@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "plants/H_Alpha.h"
+#include "plants/H_Auswahl.h"
 #include "printing/Drucker.h"
 #include "shell/Copy.h"
 #include "shell/Fenster.h"
@@ -104,8 +106,12 @@ void Haupt::mEnde_Click() {
 
 // Die Befehle der Themenfenster öffnen ihr Fenster, sobald es gebaut ist; bis dahin setzen
 // sie nur ihren Auswahlwert (über Info, Gewuerz und Droge) und tun sonst nichts.
-void Haupt::mKrank_Click() {}
-void Haupt::mPflanz_Click() {}
+void Haupt::mKrank_Click() {
+    Fenster::zeige<H_Auswahl>();
+}
+void Haupt::mPflanz_Click() {
+    Fenster::zeige<H_Alpha>();
+}
 void Haupt::mEigene_Click() {}
 void Haupt::mJahr_Click() {}
 void Haupt::mMonat_Click() {}

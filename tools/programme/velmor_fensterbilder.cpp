@@ -16,6 +16,11 @@
 #include "shell/HilfeFenster.h"
 #include "shell/Werte.h"
 
+// Heilpflanzen
+#include "plants/H_Alpha.h"
+#include "plants/H_Ausgabe.h"
+#include "plants/H_Auswahl.h"
+
 namespace {
 
 QDir ziel;
@@ -77,6 +82,16 @@ int main(int argc, char* argv[]) {
     BildTitel = QStringLiteral("Fehlendes Bild");
     speichern(Fenster::zeige<Bildshow>(), QStringLiteral("Bildshow-fehlend"));
     alleSchliessen<Bildshow>();
+
+    // Heilpflanzen: Pflanzenliste, Krankheitsliste und Husten mit der dritten Pflanze.
+    speichern(Fenster::zeige<H_Alpha>(), QStringLiteral("H_Alpha"));
+    alleSchliessen<H_Alpha>();
+    speichern(Fenster::zeige<H_Auswahl>(), QStringLiteral("H_Auswahl"));
+    alleSchliessen<H_Auswahl>();
+    KrankheitsWahl = 25;
+    PflanzenPosition = 3;
+    speichern(Fenster::zeige<H_Ausgabe>(), QStringLiteral("H_Ausgabe"));
+    alleSchliessen<H_Ausgabe>();
 
     Copy* copy = Fenster::zeige<Copy>();
     speichern(copy, QStringLiteral("Copy-Velmor"));

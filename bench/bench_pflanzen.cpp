@@ -1,0 +1,111 @@
+// Heilpflanzen: eine andere Pflanze zeigen (Ziel unter 2 ms) und jedes der drei Fenster
+// öffnen (Ziel unter 20 ms), offscreen, mit Bildern in Programmgröße.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include "content/Lader.h"
+#include "plants/H_Alpha.h"
+#include "plants/H_Ausgabe.h"
+#include "plants/H_Auswahl.h"
+#include "shell/Fenster.h"
+#include "shell/Werte.h"
+
+namespace {
+
+constexpr qint16 husten = 25;
+
+template <class W>
+void schliessen() {
+    if (Fenster::offen<W>()) Fenster::offen<W>()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void AlphaAnzeige(benchmark::State& state) {
+    H_Alpha* f = Fenster::zeige<H_Alpha>();
+    QApplication::processEvents();
+    int n = 0;
+    for (auto _ : state) {
+        f->Nummer = qint16(n % 60 + 1);
+        f->Anzeige();
+        ++n;
+    }
+    schliessen<H_Alpha>();
+}
+BENCHMARK(AlphaAnzeige)->Unit(benchmark::kMillisecond);
+
+void AusgabeSchieberSchritt(benchmark::State& state) {
+    KrankheitsWahl = husten;
+    PflanzenPosition = 1;
+    H_Ausgabe* f = Fenster::zeige<H_Ausgabe>();
+    QApplication::processEvents();
+    int schritt = 0;
+    for (auto _ : state) {
+        f->Slider1->setValue(schritt % 8 + 1);
+        ++schritt;
+    }
+    schliessen<H_Ausgabe>();
+}
+BENCHMARK(AusgabeSchieberSchritt)->Unit(benchmark::kMillisecond);
+
+template <class W>
+void Oeffnen(benchmark::State& state) {
+    KrankheitsWahl = husten;
+    PflanzenPosition = 3;
+    for (auto _ : state) {
+        W* f = Fenster::zeige<W>();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(f->winId());
+        state.PauseTiming();
+        schliessen<W>();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Oeffnen<H_Alpha>)->Name("Oeffnen/H_Alpha")->Unit(benchmark::kMillisecond);
+BENCHMARK(Oeffnen<H_Auswahl>)->Name("Oeffnen/H_Auswahl")->Unit(benchmark::kMillisecond);
+BENCHMARK(Oeffnen<H_Ausgabe>)->Name("Oeffnen/H_Ausgabe")->Unit(benchmark::kMillisecond);
+
+// Ohne gezeichnete Pflanzenbilder im Programmordner entstehen Ersatzbilder derselben Art:
+// JPEG 640 × 480 mit Verlauf, damit das Entpacken so viel Arbeit macht wie bei echten Bildern.
+QString bilderOrdner(QTemporaryDir& ersatz) {
+    const QString programm =
+        QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../Velmor")).absolutePath() +
+        QLatin1Char('/');
+    if (QFile::exists(programm + QStringLiteral("Foto/1.jpg"))) return programm;
+    QDir(ersatz.path()).mkpath(QStringLiteral("Foto"));
+    for (int n = 1; n <= 60; ++n) {
+        QImage bild(640, 480, QImage::Format_RGB32);
+        QPainter maler(&bild);
+        QLinearGradient verlauf(0, 0, 640, 480);
+        verlauf.setColorAt(0, QColor::fromHsv(n * 6 % 360, 200, 240));
+        verlauf.setColorAt(1, QColor::fromHsv((n * 6 + 120) % 360, 200, 90));
+        maler.fillRect(bild.rect(), verlauf);
+        maler.drawEllipse(QPoint(320, 240), 150 + n, 100);
+        maler.end();
+        bild.save(ersatz.filePath(QStringLiteral("Foto/%1.jpg").arg(n)), "JPEG", 85);
+    }
+    return ersatz.path() + QLatin1Char('/');
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    AlleLaden();
+    QTemporaryDir ersatz;
+    AppPfad = bilderOrdner(ersatz);
+    QTextStream(stdout) << "Bilder aus " << AppPfad << "Foto\n";
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

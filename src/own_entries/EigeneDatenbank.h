@@ -1,0 +1,52 @@
+#pragma once
+// Der Speicher der eigenen Einträge und die Datei "Eigene.Dat" (Windows-1252, CR LF).
+// Er gehört dem Fenster H_Eigene: leer angelegt, beim Laden gefüllt, nur bei
+// "&Schließen" zurückgeschrieben.
+#include <QString>
+#include <array>
+
+class EigeneDatenbank {
+  public:
+    static constexpr int Kapazitaet = 100;
+
+    qint16 Anzahl = 0;
+    // Positionen 1..Kapazitaet; Position 0 bleibt ungenutzt.
+    std::array<QString, Kapazitaet + 1> Titel, Texte, Bilder;
+
+    // Wahr, wenn der Pfad eine gewöhnliche, nicht versteckte Datei ist.
+    static bool DateiVorhanden(const QString& pfad);
+
+    // Datendatei AppPfad + "Eigene.Dat", Bildordner EigenePfad.
+    static QString Datei();
+
+    // Leert den Speicher und liest die Datendatei. Eine beschädigte Datei wird so weit
+    // gelesen, wie sie heil ist, und vor dem nächsten Speichern als Kopie
+    // "Eigene.Dat.defekt" daneben bewahrt; LadeHinweis() sagt dann, was nicht stimmte.
+    void Laden();
+    const QString& LadeHinweis() const { return ladeHinweis_; }
+
+    // Schreibt den ganzen Speicher atomar. Bei einem Fehler bleibt die alte Datei
+    // unverändert; Fehler() nennt Datei und Grund.
+    bool Speichern();
+    const QString& Fehler() const { return fehler_; }
+
+    void Anhaengen(const QString& titel, const QString& text, const QString& bild);
+    void Ersetzen(int k, const QString& titel, const QString& text);
+    void Entfernen(int k);
+    // Löscht die Bilder aller Einträge im eigenen Ordner (nie "dummy.jpg", nie etwas
+    // außerhalb) und leert den Speicher.
+    void AllesLoeschen();
+
+    // Kopiert das gewählte Bild in den eigenen Ordner und gibt seinen Namen dort zurück.
+    // Misslingt das Kopieren, ist das Ergebnis leer und Fehler() nennt den Grund; eine
+    // vorhandene Datei gleichen Namens bleibt dann erhalten.
+    QString BildUebernehmen(const QString& gewaehlt);
+
+    // Ein Bildname ist nur sicher, wenn er eine Datei direkt im eigenen Ordner meint
+    // (kein Trenner, kein Laufwerk, kein "..").
+    static bool SichererBildname(const QString& name);
+
+  private:
+    QString ladeHinweis_;
+    QString fehler_;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// Auswahl der Heilkräuter: links die Krankheiten, rechts die Pflanzen, die dabei helfen.
+// Die Wahl einer Pflanze öffnet ihre Beschreibung (H_Ausgabe).
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class H_Auswahl : public QWidget {
+  public:
+    explicit H_Auswahl(QWidget* eltern = nullptr);
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QListWidget* List1;
+    QListWidget* List2;
+    QPushButton* Command1;
+
+  private:
+    void List1_Click();
+    void List2_Click();
+};
