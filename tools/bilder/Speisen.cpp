@@ -820,11 +820,21 @@ void traubeBefehl(QPainter& p, const Befehl& b) {
         const QPointF achse = e - mitte;
         const double laenge = std::hypot(achse.x(), achse.y());
         const QPointF d = achse / laenge, nn = senkrecht(achse);
+        // Die Beeren verteilen sich auf die Reihen der Achse, oben mehr, unten weniger.
+        const int reihen = std::max(1, static_cast<int>(laenge / (r * 1.45)) + 1);
+        std::vector<double> gewicht;
+        double summe = 0;
+        for (int reihe = 0; reihe < reihen; ++reihe) {
+            gewicht.push_back(1 - reihe * r * 1.45 / (laenge + r * 2));
+            summe += gewicht.back();
+        }
         int gesetzt = 0;
-        for (int reihe = 0; gesetzt < n; ++reihe) {
+        for (int reihe = 0; reihe < reihen && gesetzt < n; ++reihe) {
             const double s = reihe * r * 1.45;
-            const double breite = std::max(1.0, (1 - s / (laenge + r)) * 4.2);
-            const int k = std::max(1, static_cast<int>(std::round(breite)));
+            const int k =
+                reihe == reihen - 1
+                    ? n - gesetzt
+                    : std::max(1, static_cast<int>(std::round(n * gewicht[reihe] / summe)));
             for (int j = 0; j < k && gesetzt < n; ++j, ++gesetzt) {
                 const double quer = (j - (k - 1) / 2.0) * r * 1.7 + z.zwischen(-0.2, 0.2) * r;
                 beeren.push_back({mitte + d * (s + z.zwischen(-0.2, 0.2) * r) + nn * quer,
