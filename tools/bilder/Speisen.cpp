@@ -60,6 +60,16 @@ void glanzlicht(QPainter& p, QPointF mitte, double rx, double ry, double deckkra
     p.restore();
 }
 
+void randschatten(QPainter& p, const QPainterPath& weg, QPointF licht, double radius,
+                  double deckkraft) {
+    QRadialGradient g(licht, radius);
+    g.setColorAt(0.52, mitDeckkraft(Qt::black, 0));
+    g.setColorAt(1, mitDeckkraft(Qt::black, deckkraft));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawPath(weg);
+}
+
 void koerper(QPainter& p, const QPainterPath& weg, const QColor& farbe, double rand, double glanz,
              const QColor& backe) {
     const QRectF r = weg.boundingRect();

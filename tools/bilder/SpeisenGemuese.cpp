@@ -106,12 +106,7 @@ void kohl(QPainter& p, QPointF m, double w, double h, const QColor& f, const QCo
         p.restore();
     }
     p.restore();
-    QRadialGradient schatten(m + QPointF(-w * 0.1, -h * 0.12), w * 0.48);
-    schatten.setColorAt(0.55, mitDeckkraft(Qt::black, 0));
-    schatten.setColorAt(1, mitDeckkraft(Qt::black, 0.28));
-    p.setPen(Qt::NoPen);
-    p.setBrush(schatten);
-    p.drawPath(kopf);
+    randschatten(p, kopf, m + QPointF(-w * 0.1, -h * 0.12), w * 0.48, 0.28);
     Q_UNUSED(z);
 }
 
@@ -348,12 +343,7 @@ void ananas(QPainter& p, QPointF m, double w, double h, const QColor& f, const Q
     }
     p.restore();
     // Schatten am Rand über dem Gitter, damit die Frucht rund bleibt.
-    QRadialGradient s(c + QPointF(-w * 0.12, -h * 0.1), w * 0.55);
-    s.setColorAt(0.5, mitDeckkraft(Qt::black, 0));
-    s.setColorAt(1, mitDeckkraft(Qt::black, 0.35));
-    p.setPen(Qt::NoPen);
-    p.setBrush(s);
-    p.drawPath(koerperWeg);
+    randschatten(p, koerperWeg, c + QPointF(-w * 0.12, -h * 0.1), w * 0.55, 0.35);
     glanzlicht(p, c + QPointF(-w * 0.15, -h * 0.17), w * 0.1, h * 0.07, 0.35);
 }
 

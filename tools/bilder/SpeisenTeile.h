@@ -33,6 +33,10 @@ void walze(QPainter& p, const QPainterPath& weg, const QColor& farbe, QPointF a,
 
 void glanzlicht(QPainter& p, QPointF mitte, double rx, double ry, double deckkraft);
 
+// Dunkelt den Rand einer Fläche ab, die schon ein Muster trägt, damit sie rund wirkt.
+void randschatten(QPainter& p, const QPainterPath& weg, QPointF licht, double radius,
+                  double deckkraft);
+
 // Eine Beere mit Licht, Rand und kleinem scharfem Glanzpunkt; reif = matter Duft.
 void beere(QPainter& p, QPointF m, double r, const QColor& farbe, double glanz, bool reif);
 
