@@ -12,6 +12,7 @@
 
 #include "Pflanzenteile.h"
 #include "Pinsel.h"
+#include "Speisen.h"
 
 namespace Bildwerk {
 namespace {
@@ -192,6 +193,23 @@ const std::map<QString, Zeichner>& zeichner() {
         {QStringLiteral("bildsymbol"), bildsymbol},
         {QStringLiteral("text"), text},
         {QStringLiteral("vignette"), vignette},
+        {QStringLiteral("schatten"), malerBefehl(schattenBefehl)},
+        {QStringLiteral("tisch"), malerBefehl(tischBefehl)},
+        {QStringLiteral("frucht"), malerBefehl(fruchtBefehl)},
+        {QStringLiteral("schnitt"), malerBefehl(schnittBefehl)},
+        {QStringLiteral("traube"), malerBefehl(traubeBefehl)},
+        {QStringLiteral("kopf"), malerBefehl(kopfBefehl)},
+        {QStringLiteral("wurzel"), malerBefehl(wurzelBefehl)},
+        {QStringLiteral("stange"), malerBefehl(stangeBefehl)},
+        {QStringLiteral("schote"), malerBefehl(schoteBefehl)},
+        {QStringLiteral("nuss"), malerBefehl(nussBefehl)},
+        {QStringLiteral("flocken"), malerBefehl(flockenBefehl)},
+        {QStringLiteral("gefaess"), malerBefehl(gefaessBefehl)},
+        {QStringLiteral("loeffel"), malerBefehl(loeffelBefehl)},
+        {QStringLiteral("aehre"), malerBefehl(aehreBefehl)},
+        {QStringLiteral("laib"), malerBefehl(laibBefehl)},
+        {QStringLiteral("fieder"), malerBefehl(fiederBefehl)},
+        {QStringLiteral("motiv"), malerBefehl(motivBefehl)},
     };
     return alle;
 }
