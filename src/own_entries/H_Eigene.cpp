@@ -13,6 +13,7 @@
 
 #include "own_entries/H_Eigene2.h"
 #include "printing/Druck.h"
+#include "shell/Bildfeld.h"
 #include "shell/Bildshow.h"
 #include "shell/Fenster.h"
 #include "shell/Meldung.h"
@@ -40,18 +41,6 @@ QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, QRe
 }
 
 }  // namespace
-
-QPixmap H_Eigene::BildLaden(const QString& pfad, QSize groesse) {
-    QImageReader leser(pfad);
-    leser.setDecideFormatFromContent(true);
-    const QImage bild = leser.read();
-    if (bild.isNull()) return {};
-    // Große Fotos gleich auf die Größe des Bildfelds bringen; gestreckt wird ohnehin.
-    if (groesse.isValid() && (bild.width() > 2 * groesse.width()))
-        return QPixmap::fromImage(
-            bild.scaled(groesse * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    return QPixmap::fromImage(bild);
-}
 
 H_Eigene::H_Eigene(QWidget* eltern) : QWidget(eltern) {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
@@ -82,16 +71,10 @@ H_Eigene::H_Eigene(QWidget* eltern) : QWidget(eltern) {
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Fenster::faerbe(Text2, QColor(0xC0, 0xFF, 0xFF), {QPalette::Base});
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(Fenster::rechteck(7080, 180, 2970, 2385));
-    Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Image1->setLineWidth(1);
-    Image1->setScaledContents(true);
-    Image1->setCursor(Qt::PointingHandCursor);
-    Image1->setToolTip(QStringLiteral("durch Mausklick vergrößert anzeigen"));
-    Image1->installEventFilter(this);
-    Image1->setPixmap(BildLaden(EigenePfad + dummy, Image1->size()));
+    Image1 = Bildfeld::erzeugen(this, Fenster::rechteck(7080, 180, 2970, 2385),
+                                QStringLiteral("durch Mausklick vergrößert anzeigen"),
+                                [this] { Image1_Click(); });
+    Image1->setPixmap(Bildfeld::lesen(EigenePfad + dummy, Image1->size()));
 
     Label1 = beschriftung(this, "Label1", QStringLiteral("Das Bild kann durch"),
                           Fenster::rechteck(7140, 2670, 2835, 345));
@@ -200,7 +183,7 @@ void H_Eigene::EintragZeigen(int k) {
     if (!EigeneDatenbank::SichererBildname(bild) ||
         !EigeneDatenbank::DateiVorhanden(EigenePfad + bild))
         bild = dummy;
-    Image1->setPixmap(BildLaden(EigenePfad + bild, Image1->size()));
+    Image1->setPixmap(Bildfeld::lesen(EigenePfad + bild, Image1->size()));
     AktBildPfad = EigenePfad + bild;
     AktBildTitel = Daten.Titel[k];
 }
@@ -208,7 +191,7 @@ void H_Eigene::EintragZeigen(int k) {
 void H_Eigene::LeerZeigen() {
     aktuell_ = 0;
     Text2->clear();
-    Image1->setPixmap(BildLaden(EigenePfad + dummy, Image1->size()));
+    Image1->setPixmap(Bildfeld::lesen(EigenePfad + dummy, Image1->size()));
     AktBildPfad = EigenePfad + dummy;
     AktBildTitel = dummy;
 }
@@ -382,16 +365,4 @@ void H_Eigene::closeEvent(QCloseEvent* e) {
 bool H_Eigene::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) Freigeben();
     return QWidget::event(e);
-}
-
-bool H_Eigene::eventFilter(QObject* o, QEvent* e) {
-    if (o == Image1 && e->type() == QEvent::MouseButtonRelease) {
-        auto* maus = static_cast<QMouseEvent*>(e);
-        if (maus->button() == Qt::LeftButton &&
-            Image1->rect().contains(maus->position().toPoint())) {
-            Image1_Click();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(o, e);
 }

@@ -57,13 +57,8 @@ class H_Eigene : public QWidget {
     // false heißt: der Benutzer will bleiben (Abbrechen, oder das Speichern misslang).
     bool BeendenErlaubt();
 
-    // Gemeinsames für Liste und Erfassung.
-    // Lädt ein Bild passend zur Größe des Bildfelds; leer, wenn es keines ist.
-    static QPixmap BildLaden(const QString& pfad, QSize groesse);
-
   protected:
     bool event(QEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
   private:

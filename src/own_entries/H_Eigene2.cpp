@@ -16,6 +16,7 @@
 #include "own_entries/EigeneDatenbank.h"
 #include "own_entries/H_Eigene.h"
 #include "own_entries/StdDialoge.h"
+#include "shell/Bildfeld.h"
 #include "shell/Fenster.h"
 #include "shell/Meldung.h"
 #include "shell/Werte.h"
@@ -103,15 +104,9 @@ H_Eigene2::H_Eigene2(QWidget* eltern) : QDialog(eltern) {
     Text2->setTabChangesFocus(true);
     Fenster::faerbe(Text2, QColor(0xC0, 0xFF, 0xFF), {QPalette::Base});
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(Fenster::rechteck(7140, 60, 2970, 2385));
-    Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Image1->setLineWidth(1);
-    Image1->setScaledContents(true);
-    Image1->setCursor(Qt::PointingHandCursor);
-    Image1->setToolTip(QStringLiteral("durch Mausklick eigenes Bild wählen"));
-    Image1->installEventFilter(this);
+    Image1 = Bildfeld::erzeugen(this, Fenster::rechteck(7140, 60, 2970, 2385),
+                                QStringLiteral("durch Mausklick eigenes Bild wählen"),
+                                [this] { Image1_Click(); });
 
     Label1 = new QLabel(QStringLiteral("Auswahl eines eigenen Bildes"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -145,7 +140,7 @@ H_Eigene2::H_Eigene2(QWidget* eltern) : QDialog(eltern) {
     // Laden aus den Eintrag-Werten.
     const QString bild =
         EigeneDatenbank::SichererBildname(EintragBild) ? EintragBild : QStringLiteral("dummy.jpg");
-    Image1->setPixmap(H_Eigene::BildLaden(EigenePfad + bild, Image1->size()));
+    Image1->setPixmap(Bildfeld::lesen(EigenePfad + bild, Image1->size()));
     Text2->setPlainText(EigeneDatenbank::AnzeigeText(EintragText));
     Text1->setText(EintragTitel);
     EintragOk = 0;
@@ -158,7 +153,7 @@ void H_Eigene2::Image1_Click() {
                                                   QString(), dateiFilter, QStringLiteral("jpg"));
     if (name.isEmpty()) return;
     const QString pfad = ordner + name;
-    const QPixmap bild = H_Eigene::BildLaden(pfad, Image1->size());
+    const QPixmap bild = Bildfeld::lesen(pfad, Image1->size());
     if (bild.isNull()) {
         Meldung::zeige(this, Meldung::Art::Fehler,
                        QStringLiteral("Fehler beim Versuch, die Datei zu öffnen!\n\r"
@@ -208,18 +203,6 @@ void H_Eigene2::Command1_Click() {
 void H_Eigene2::Command4_Click() {
     EintragOk = 0;
     reject();
-}
-
-bool H_Eigene2::eventFilter(QObject* o, QEvent* e) {
-    if (o == Image1 && e->type() == QEvent::MouseButtonRelease) {
-        auto* maus = static_cast<QMouseEvent*>(e);
-        if (maus->button() == Qt::LeftButton &&
-            Image1->rect().contains(maus->position().toPoint())) {
-            Image1_Click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 void H_Eigene2::keyPressEvent(QKeyEvent* e) {

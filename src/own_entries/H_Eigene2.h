@@ -29,7 +29,6 @@ class H_Eigene2 : public QDialog {
     static QString Anfuehrungszeichen(const QString& text);
 
   protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 };

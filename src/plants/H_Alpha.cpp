@@ -49,5 +49,5 @@ void H_Alpha::Anzeige() {
 
 bool H_Alpha::eventFilter(QObject* o, QEvent* e) {
     if (o == Combo1 && e->type() == QEvent::KeyRelease) Combo1_Click();
-    return PflanzenBlatt::eventFilter(o, e);
+    return QWidget::eventFilter(o, e);
 }

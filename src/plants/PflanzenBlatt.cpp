@@ -12,6 +12,7 @@
 #include "content/Kodierung.h"
 #include "content/Tabellen.h"
 #include "printing/Druck.h"
+#include "shell/Bildfeld.h"
 #include "shell/Bildshow.h"
 #include "shell/Fenster.h"
 #include "shell/Werte.h"
@@ -137,15 +138,9 @@ PflanzenBlatt::PflanzenBlatt(QWidget* eltern, bool mitSchieber) : QWidget(eltern
         oben += hoehe + 30;
     }
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(Fenster::rechteck(links, unten, 2250, 1935));
-    Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Image1->setLineWidth(1);
-    Image1->setScaledContents(true);
-    Image1->setCursor(Qt::PointingHandCursor);
-    Image1->setToolTip(QStringLiteral("Bild durch anklicken vergrößern"));
-    Image1->installEventFilter(this);
+    Image1 = Bildfeld::erzeugen(this, Fenster::rechteck(links, unten, 2250, 1935),
+                                QStringLiteral("Bild durch anklicken vergrößern"),
+                                [this] { Image1_Click(); });
 
     const QString hinweis = mitSchieber ? QStringLiteral("Bild kann durch Mausklick")
                                         : QStringLiteral("Das Bild kann durch Mausklick");
@@ -197,17 +192,11 @@ void PflanzenBlatt::SatzZeigen(int p) {
 
 // Fehlt das Bild oder lässt es sich nicht lesen, bleibt das Feld leer; das Blatt gilt weiter.
 void PflanzenBlatt::BildLaden(const QString& pfad) {
-    QImageReader leser(pfad);
-    leser.setDecideFormatFromContent(true);
-    // Gleich in Feldgröße lesen: JPEG verkleinert dabei schon beim Entpacken, das spart Zeit.
-    const QSize feld = Image1->contentsRect().size() * devicePixelRatioF();
-    if (leser.size().isValid() && !feld.isEmpty()) leser.setScaledSize(feld);
-    const QImage bild = leser.read();
-    if (bild.isNull()) {
+    const QPixmap bild = Bildfeld::lesen(pfad, Image1->contentsRect().size() * devicePixelRatioF());
+    if (bild.isNull())
         Image1->clear();
-        return;
-    }
-    Image1->setPixmap(QPixmap::fromImage(bild));
+    else
+        Image1->setPixmap(bild);
 }
 
 QStringList PflanzenBlatt::Blatttext() const {
@@ -243,17 +232,4 @@ void PflanzenBlatt::Drucken_Click() {
 
 void PflanzenBlatt::Clip_Click() {
     TextKopieren(Blatttext());
-}
-
-bool PflanzenBlatt::eventFilter(QObject* o, QEvent* e) {
-    // Wie ein Knopf: ausgelöst wird beim Loslassen über dem Bild.
-    if (o == Image1 && e->type() == QEvent::MouseButtonRelease) {
-        auto* maus = static_cast<QMouseEvent*>(e);
-        if (maus->button() == Qt::LeftButton &&
-            Image1->rect().contains(maus->position().toPoint())) {
-            Image1_Click();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(o, e);
 }

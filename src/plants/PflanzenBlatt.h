@@ -46,8 +46,6 @@ class PflanzenBlatt : public QWidget {
     // Zeilen 2 bis 60 des Satzes p in Raster und Liste, Bild p laden, AktBildPfad setzen.
     void SatzZeigen(int p);
 
-    bool eventFilter(QObject* o, QEvent* e) override;
-
   private:
     void Image1_Click();
     void Drucken_Click();
