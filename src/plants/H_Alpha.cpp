@@ -14,7 +14,7 @@ H_Alpha::H_Alpha(QWidget* eltern) : PflanzenBlatt(eltern, false) {
     Combo1 = new QComboBox(Namensrahmen);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(Fenster::rechteck(90, 45, 3495, 360));
-    Combo1->setFont(FensterSchrift(9.75, true));
+    Combo1->setFont(Fenster::schrift(9.75, true));
     Combo1->setEditable(false);
     Combo1->setMaxVisibleItems(20);
     Combo1->setToolTip(QStringLiteral("Hier blättern Sie durch die alphabetische Auswahl"));
@@ -49,5 +49,5 @@ void H_Alpha::Anzeige() {
 
 bool H_Alpha::eventFilter(QObject* o, QEvent* e) {
     if (o == Combo1 && e->type() == QEvent::KeyRelease) Combo1_Click();
-    return PflanzenBlatt::eventFilter(o, e);
+    return QWidget::eventFilter(o, e);
 }

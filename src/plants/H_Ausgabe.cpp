@@ -17,7 +17,7 @@ H_Ausgabe::H_Ausgabe(QWidget* eltern) : PflanzenBlatt(eltern, true) {
     Label8 = new QLabel(Namensrahmen);
     Label8->setObjectName(QStringLiteral("Label8"));
     Label8->setGeometry(Fenster::rechteck(90, 75, 7455, 300));
-    Label8->setFont(FesteSchrift(12));
+    Label8->setFont(Fenster::festeSchrift(12));
 
     Slider1 = new QSlider(Qt::Horizontal, this);
     Slider1->setObjectName(QStringLiteral("Slider1"));

@@ -18,10 +18,10 @@ QLabel* ueberschrift(QWidget* eltern, const char* name, const QString& text, QRe
     auto* l = new QLabel(text, eltern);
     l->setObjectName(QString::fromLatin1(name));
     l->setGeometry(ort);
-    l->setFont(FensterSchrift(18, true));
+    l->setFont(Fenster::schrift(18, true));
     l->setAlignment(Qt::AlignCenter);
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Einfaerben(l, farbe);
+    Fenster::faerbe(l, farbe);
     return l;
 }
 
@@ -30,10 +30,10 @@ QListWidget* liste(QWidget* eltern, const char* name, QRect ort, const QColor& f
     auto* l = new QListWidget(eltern);
     l->setObjectName(QString::fromLatin1(name));
     l->setGeometry(ort);
-    l->setFont(FesteSchrift(14.25));
+    l->setFont(Fenster::festeSchrift(14.25));
     l->setToolTip(tipp);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
-    Einfaerben(l, farbe);
+    Fenster::faerbe(l, farbe);
     return l;
 }
 
@@ -50,7 +50,7 @@ H_Auswahl::H_Auswahl(QWidget* eltern) : QWidget(eltern) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setObjectName(QStringLiteral("H_Auswahl"));
     setWindowTitle(QStringLiteral("Auswahl der Heilkräuter"));
-    setFont(FensterSchrift(8.25, false));
+    setFont(Fenster::schrift(8.25, false));
     Fenster::einrichten(this, 9735, 6315, QColor(0xE0, 0xE0, 0xE0), 42);
 
     Label1 = ueberschrift(this, "Label1", QStringLiteral("Krankheitsbild"),

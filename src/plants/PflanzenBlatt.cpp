@@ -12,6 +12,7 @@
 #include "content/Kodierung.h"
 #include "content/Tabellen.h"
 #include "printing/Druck.h"
+#include "shell/Bildfeld.h"
 #include "shell/Bildshow.h"
 #include "shell/Fenster.h"
 #include "shell/Werte.h"
@@ -86,43 +87,15 @@ QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, const
 
 }  // namespace
 
-QFont FesteSchrift(qreal punkt) {
-    QFont f;
-    f.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    f.setPointSizeF(punkt);
-    f.setBold(true);
-    return f;
-}
-
-QFont FensterSchrift(qreal punkt, bool fett) {
-    QFont f;
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                   QStringLiteral("Arial")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(punkt);
-    f.setBold(fett);
-    return f;
-}
-
-void Einfaerben(QWidget* w, const QColor& farbe) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, farbe);
-    p.setColor(QPalette::Base, farbe);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 PflanzenBlatt::PflanzenBlatt(QWidget* eltern, bool mitSchieber) : QWidget(eltern) {
     // Als Dialog mit Besitzer erscheint das Fenster nicht in der Taskleiste.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Pflanzenbeschreibung und Heilwirkung"));
-    setFont(FensterSchrift(8.25, false));
+    setFont(Fenster::schrift(8.25, false));
     Fenster::einrichten(this, breiteTwips, hoeheTwips, QColor(0xE0, 0xE0, 0xE0), 43);
 
-    const QFont kopfSchrift = FensterSchrift(9.75, true);
-    const QFont zeilenSchrift = FesteSchrift(11.25);
+    const QFont kopfSchrift = Fenster::schrift(9.75, true);
+    const QFont zeilenSchrift = Fenster::festeSchrift(11.25);
     int oben = 120;
     for (int r = 0; r < int(raster.size()); ++r) {
         const Rasterzeile& z = raster[r];
@@ -133,7 +106,7 @@ PflanzenBlatt::PflanzenBlatt(QWidget* eltern, bool mitSchieber) : QWidget(eltern
         kopf->setObjectName(QStringLiteral("Kopfrahmen") + nr);
         kopf->setGeometry(Fenster::rechteck(links, oben, kopfBreite, hoehe));
         kopf->setFrameStyle(QFrame::Box | QFrame::Plain);
-        Einfaerben(kopf, QColor(z.dunkel));
+        Fenster::faerbe(kopf, QColor(z.dunkel));
         int kopfOben = innen;
         if (z.vorkopf) {
             beschriftung(kopf, QString::fromUtf8(z.vorkopf),
@@ -152,7 +125,7 @@ PflanzenBlatt::PflanzenBlatt(QWidget* eltern, bool mitSchieber) : QWidget(eltern
         daten->setObjectName(QStringLiteral("Datenrahmen") + nr);
         daten->setGeometry(Fenster::rechteck(datenLinks, oben, datenBreite, hoehe));
         daten->setFrameStyle(QFrame::Box | QFrame::Plain);
-        Einfaerben(daten, QColor(z.hell));
+        Fenster::faerbe(daten, QColor(z.hell));
         if (z.ersteZeile == 0) Namensrahmen = daten;
         for (int i = 0; i < z.zeilen && z.ersteZeile > 0; ++i) {
             const int k = z.ersteZeile + i;
@@ -165,15 +138,9 @@ PflanzenBlatt::PflanzenBlatt(QWidget* eltern, bool mitSchieber) : QWidget(eltern
         oben += hoehe + 30;
     }
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(Fenster::rechteck(links, unten, 2250, 1935));
-    Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Image1->setLineWidth(1);
-    Image1->setScaledContents(true);
-    Image1->setCursor(Qt::PointingHandCursor);
-    Image1->setToolTip(QStringLiteral("Bild durch anklicken vergrößern"));
-    Image1->installEventFilter(this);
+    Image1 = Bildfeld::erzeugen(this, Fenster::rechteck(links, unten, 2250, 1935),
+                                QStringLiteral("Bild durch anklicken vergrößern"),
+                                [this] { Image1_Click(); });
 
     const QString hinweis = mitSchieber ? QStringLiteral("Bild kann durch Mausklick")
                                         : QStringLiteral("Das Bild kann durch Mausklick");
@@ -225,17 +192,11 @@ void PflanzenBlatt::SatzZeigen(int p) {
 
 // Fehlt das Bild oder lässt es sich nicht lesen, bleibt das Feld leer; das Blatt gilt weiter.
 void PflanzenBlatt::BildLaden(const QString& pfad) {
-    QImageReader leser(pfad);
-    leser.setDecideFormatFromContent(true);
-    // Gleich in Feldgröße lesen: JPEG verkleinert dabei schon beim Entpacken, das spart Zeit.
-    const QSize feld = Image1->contentsRect().size() * devicePixelRatioF();
-    if (leser.size().isValid() && !feld.isEmpty()) leser.setScaledSize(feld);
-    const QImage bild = leser.read();
-    if (bild.isNull()) {
+    const QPixmap bild = Bildfeld::lesen(pfad, Image1->contentsRect().size() * devicePixelRatioF());
+    if (bild.isNull())
         Image1->clear();
-        return;
-    }
-    Image1->setPixmap(QPixmap::fromImage(bild));
+    else
+        Image1->setPixmap(bild);
 }
 
 QStringList PflanzenBlatt::Blatttext() const {
@@ -271,17 +232,4 @@ void PflanzenBlatt::Drucken_Click() {
 
 void PflanzenBlatt::Clip_Click() {
     TextKopieren(Blatttext());
-}
-
-bool PflanzenBlatt::eventFilter(QObject* o, QEvent* e) {
-    // Wie ein Knopf: ausgelöst wird beim Loslassen über dem Bild.
-    if (o == Image1 && e->type() == QEvent::MouseButtonRelease) {
-        auto* maus = static_cast<QMouseEvent*>(e);
-        if (maus->button() == Qt::LeftButton &&
-            Image1->rect().contains(maus->position().toPoint())) {
-            Image1_Click();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(o, e);
 }

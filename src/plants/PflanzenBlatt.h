@@ -46,18 +46,9 @@ class PflanzenBlatt : public QWidget {
     // Zeilen 2 bis 60 des Satzes p in Raster und Liste, Bild p laden, AktBildPfad setzen.
     void SatzZeigen(int p);
 
-    bool eventFilter(QObject* o, QEvent* e) override;
-
   private:
     void Image1_Click();
     void Drucken_Click();
     void Clip_Click();
     void BildLaden(const QString& pfad);
 };
-
-// Schrift mit fester Zeichenbreite; fehlt "Courier New", springt Liberation Mono ein.
-QFont FesteSchrift(qreal punkt);
-// Die Grundschrift der Fenster ("MS Sans Serif" oder ihr Ersatz).
-QFont FensterSchrift(qreal punkt, bool fett);
-// Hintergrundfarbe eines Elements setzen und füllen lassen.
-void Einfaerben(QWidget* w, const QColor& farbe);

@@ -20,17 +20,6 @@ const QColor dunkelblau(0x00, 0x00, 0x80);
 const QColor panelfarbe(0xFF, 0xE0, 0xC0);
 const QColor grau(0xC0, 0xC0, 0xC0);
 
-// Die Schrift der Fenster; fehlt sie, springt die metrisch ähnliche Liberation Sans ein.
-QFont schrift(qreal punkt, bool fett = false) {
-    QFont f;
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                   QStringLiteral("Arial")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(punkt);
-    f.setBold(fett);
-    return f;
-}
-
 // Eine Reiterseite, deren Elemente in Koordinaten des ganzen Reiterelements liegen,
 // wie die Maßtabelle sie angibt. Die innere Fläche wird dazu um den Versatz der Seite
 // im Reiterelement zurückgeschoben.
@@ -58,7 +47,7 @@ class Verweis : public QLabel {
   public:
     Verweis(const QString& text, std::function<void()> aktion, QWidget* eltern)
         : QLabel(text, eltern), aktion(std::move(aktion)) {
-        QFont f = schrift(8.25);
+        QFont f = Fenster::schrift(8.25);
         f.setUnderline(true);
         setFont(f);
         QPalette p = palette();
@@ -87,12 +76,6 @@ QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, QRe
     return l;
 }
 
-void faerbe(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
-    QPalette p = w->palette();
-    p.setColor(rolle, farbe);
-    w->setPalette(p);
-}
-
 const QString haftungshinweis = QStringLiteral(
     "Velmor informiert über Heilpflanzen und heilsame Nahrungsmittel. "
     "Es ersetzt weder den Besuch bei Ärztin oder Arzt noch die Beratung in der Apotheke.\n"
@@ -111,7 +94,7 @@ Copy::Copy(QWidget* eltern) : QWidget(eltern) {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
     setObjectName(QStringLiteral("Copy"));
     setWindowTitle(QStringLiteral("Programm-Information"));
-    setFont(schrift(8.25));
+    setFont(Fenster::schrift(8.25));
     Fenster::einrichten(this, 6735, 4635, grau, 57);
 
     SSTab1 = new QTabWidget(this);
@@ -131,23 +114,23 @@ Copy::Copy(QWidget* eltern) : QWidget(eltern) {
     Label2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label2->setLineWidth(1);
     Label2->setAutoFillBackground(true);
-    faerbe(Label2, QPalette::Window, panelfarbe);
+    Fenster::faerbe(Label2, panelfarbe, {QPalette::Window});
 
     Label14 = beschriftung(velmor, "Label14", QStringLiteral("Velmor"),
                            Fenster::rechteck(405, 810, 3240, 495), Qt::AlignHCenter);
-    Label14->setFont(schrift(24, true));
+    Label14->setFont(Fenster::schrift(24, true));
     Label14->setWordWrap(false);
     Label14->setAutoFillBackground(true);
-    faerbe(Label14, QPalette::Window, panelfarbe);
-    faerbe(Label14, QPalette::WindowText, dunkelblau);
+    Fenster::faerbe(Label14, panelfarbe, {QPalette::Window});
+    Fenster::faerbe(Label14, dunkelblau, {QPalette::WindowText});
 
     Label13 = beschriftung(velmor, "Label13", QStringLiteral("... durch die Kraft der Pflanzen"),
                            Fenster::rechteck(1110, 1380, 1725, 420), Qt::AlignHCenter);
-    faerbe(Label13, QPalette::WindowText, dunkelblau);
+    Fenster::faerbe(Label13, dunkelblau, {QPalette::WindowText});
 
     Label19 = beschriftung(velmor, "Label19", QStringLiteral("Version 3.1"),
                            Fenster::rechteck(495, 1890, 3075, 195), Qt::AlignHCenter);
-    faerbe(Label19, QPalette::WindowText, dunkelblau);
+    Fenster::faerbe(Label19, dunkelblau, {QPalette::WindowText});
 
     Label22 = beschriftung(velmor, "Label22", QStringLiteral("EMail:"),
                            Fenster::rechteck(705, 3255, 675, 195), Qt::AlignRight);
@@ -187,7 +170,7 @@ Copy::Copy(QWidget* eltern) : QWidget(eltern) {
     QTextBlockFormat mitte;
     mitte.setAlignment(Qt::AlignHCenter);
     alles.mergeBlockFormat(mitte);
-    faerbe(Text1, QPalette::Base, grau);
+    Fenster::faerbe(Text1, grau, {QPalette::Base});
     Text1->viewport()->setAutoFillBackground(true);
 
     Command1 = new QPushButton(QStringLiteral("&Schließen"), this);

@@ -69,4 +69,35 @@ QWidget* besitzer() {
     return hauptfenster;
 }
 
+QFont schrift(qreal punkt, bool fett) {
+    QFont f;
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                   QStringLiteral("Arial")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(punkt);
+    f.setBold(fett);
+    return f;
+}
+
+QFont festeSchrift(qreal punkt, bool fett) {
+    QFont f;
+    f.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    f.setPointSizeF(punkt);
+    f.setBold(fett);
+    return f;
+}
+
+void faerbe(QWidget* w, const QColor& farbe, std::initializer_list<QPalette::ColorRole> rollen) {
+    QPalette p = w->palette();
+    bool fuellen = false;
+    for (QPalette::ColorRole r : rollen) {
+        p.setColor(r, farbe);
+        fuellen = fuellen || r == QPalette::Window;
+    }
+    w->setPalette(p);
+    if (fuellen) w->setAutoFillBackground(true);
+}
+
 }  // namespace Fenster

@@ -2,6 +2,8 @@
 // Gemeinsames für alle Fenster: Maße in Twips, feste Größe, zentriert öffnen,
 // Hilfe per F1, und "jedes Fenster gibt es höchstens einmal".
 #include <QColor>
+#include <QFont>
+#include <QPalette>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -30,6 +32,16 @@ void einrichten(QWidget* w, int breiteTwips, int hoeheTwips, const QColor& hinte
 void setzeHilfe(QWidget* w, int kontext);
 
 void zentrieren(QWidget* w);
+
+// Die Grundschrift der Fenster, "MS Sans Serif"; fehlt sie, springt die metrisch ähnliche
+// Liberation Sans ein.
+QFont schrift(qreal punkt, bool fett = false);
+// "Courier New" mit fester Zeichenbreite (sonst Liberation Mono): die Tabellenzeilen tragen
+// ihr Layout in Leerzeichen.
+QFont festeSchrift(qreal punkt, bool fett = true);
+// Färbt die Rollen eines Elements; mit der Rolle Window füllt es seinen Hintergrund selbst.
+void faerbe(QWidget* w, const QColor& farbe,
+            std::initializer_list<QPalette::ColorRole> rollen = {QPalette::Window, QPalette::Base});
 
 // Zentriert das Fenster, sobald es zum ersten Mal erscheint (für Fenster ohne feste Größe).
 void zentrierenBeimAnzeigen(QWidget* w);

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "own_entries/H_Eigene.h"
 #include "plants/H_Alpha.h"
 #include "plants/H_Auswahl.h"
 #include "printing/Drucker.h"
@@ -83,9 +84,22 @@ void Haupt::zitatAnlegen() {
     setCentralWidget(mitte);
 }
 
+namespace {
+// Ungesicherte eigene Einträge gehen nicht stillschweigend verloren: das Fenster fragt
+// vorher. false heißt, der Benutzer will weiterarbeiten.
+bool eigeneGesichert() {
+    const QPointer<H_Eigene>& eigene = Fenster::offen<H_Eigene>();
+    return !eigene || eigene->BeendenErlaubt();
+}
+}  // namespace
+
 void Haupt::closeEvent(QCloseEvent* e) {
+    if (!eigeneGesichert()) {
+        e->ignore();
+        return;
+    }
     e->accept();
-    mEnde_Click();
+    QCoreApplication::exit(0);
 }
 
 QMenu* Haupt::createPopupMenu() {
@@ -100,7 +114,9 @@ void Haupt::mDrucker_Click() {
 }
 
 void Haupt::mEnde_Click() {
-    // Sofort beenden: kein anderes Fenster durchläuft sein Schließen, nichts wird gespeichert.
+    // Sofort beenden: kein anderes Fenster durchläuft sein Schließen; nur ungesicherte eigene
+    // Einträge lösen vorher eine Rückfrage aus.
+    if (!eigeneGesichert()) return;
     QCoreApplication::exit(0);
 }
 
@@ -112,7 +128,9 @@ void Haupt::mKrank_Click() {
 void Haupt::mPflanz_Click() {
     Fenster::zeige<H_Alpha>();
 }
-void Haupt::mEigene_Click() {}
+void Haupt::mEigene_Click() {
+    Fenster::zeige<H_Eigene>();
+}
 void Haupt::mJahr_Click() {}
 void Haupt::mMonat_Click() {}
 void Haupt::mMerk_Click() {

@@ -22,6 +22,15 @@ QString titel(Art art) {
 QMessageBox::StandardButton zeige(QWidget* eltern, Art art, const QString& text,
                                   QMessageBox::StandardButtons knoepfe,
                                   QMessageBox::StandardButton vorgabe) {
+    const QMessageBox::Icon symbol = art == Art::Hinweis  ? QMessageBox::Information
+                                     : art == Art::Fehler ? QMessageBox::Critical
+                                                          : QMessageBox::Question;
+    return zeige(eltern, art, text, knoepfe, vorgabe, symbol);
+}
+
+QMessageBox::StandardButton zeige(QWidget* eltern, Art art, const QString& text,
+                                  QMessageBox::StandardButtons knoepfe,
+                                  QMessageBox::StandardButton vorgabe, QMessageBox::Icon symbol) {
     Testdoppel& t = test();
     if (t.aktiv) {
         t.gezeigt.append({art, titel(art), text});
@@ -31,9 +40,6 @@ QMessageBox::StandardButton zeige(QWidget* eltern, Art art, const QString& text,
             if (knoepfe & b) return QMessageBox::StandardButton(b);
         return QMessageBox::NoButton;
     }
-    const QMessageBox::Icon symbol = art == Art::Hinweis  ? QMessageBox::Information
-                                     : art == Art::Fehler ? QMessageBox::Critical
-                                                          : QMessageBox::Question;
     QMessageBox box(symbol, titel(art), text, knoepfe, eltern);
     if (vorgabe != QMessageBox::NoButton) box.setDefaultButton(vorgabe);
     return QMessageBox::StandardButton(box.exec());

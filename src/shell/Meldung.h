@@ -16,6 +16,11 @@ QMessageBox::StandardButton zeige(QWidget* eltern, Art art, const QString& text,
                                   QMessageBox::StandardButtons knoepfe = QMessageBox::Ok,
                                   QMessageBox::StandardButton vorgabe = QMessageBox::NoButton);
 
+// Wie oben, aber mit eigenem Symbol (NoIcon für ein Fenster ohne Symbol).
+QMessageBox::StandardButton zeige(QWidget* eltern, Art art, const QString& text,
+                                  QMessageBox::StandardButtons knoepfe,
+                                  QMessageBox::StandardButton vorgabe, QMessageBox::Icon symbol);
+
 struct Gezeigt {
     Art art;
     QString titel;

@@ -12,6 +12,7 @@
 
 #include "PflanzenBefehle.h"
 #include "Pinsel.h"
+#include "Speisen.h"
 
 namespace Bildwerk {
 namespace {
@@ -124,6 +125,29 @@ Befehlstabelle grundbefehle() {
     };
 }
 
+// Die Befehle der Nahrungsbilder, der Monatsbilder und des Stilllebens.
+Befehlstabelle speisenbefehle() {
+    return {
+        {QStringLiteral("schatten"), malerBefehl(schattenBefehl)},
+        {QStringLiteral("tisch"), malerBefehl(tischBefehl)},
+        {QStringLiteral("frucht"), malerBefehl(fruchtBefehl)},
+        {QStringLiteral("schnitt"), malerBefehl(schnittBefehl)},
+        {QStringLiteral("traube"), malerBefehl(traubeBefehl)},
+        {QStringLiteral("kopf"), malerBefehl(kopfBefehl)},
+        {QStringLiteral("wurzel"), malerBefehl(wurzelBefehl)},
+        {QStringLiteral("stange"), malerBefehl(stangeBefehl)},
+        {QStringLiteral("schote"), malerBefehl(schoteBefehl)},
+        {QStringLiteral("nuss"), malerBefehl(nussBefehl)},
+        {QStringLiteral("flocken"), malerBefehl(flockenBefehl)},
+        {QStringLiteral("gefaess"), malerBefehl(gefaessBefehl)},
+        {QStringLiteral("loeffel"), malerBefehl(loeffelBefehl)},
+        {QStringLiteral("aehre"), malerBefehl(aehreBefehl)},
+        {QStringLiteral("laib"), malerBefehl(laibBefehl)},
+        {QStringLiteral("fieder"), malerBefehl(fiederBefehl)},
+        {QStringLiteral("motiv"), malerBefehl(motivBefehl)},
+    };
+}
+
 // Alle Tabellen zusammen; jede Gruppe von Bildern bringt ihre eigenen Befehle mit. Ein Name,
 // den zwei Gruppen vergeben, würde still die eine Hälfte der Bilder verfälschen: lieber abbrechen.
 const Befehlstabelle& zeichner() {
@@ -132,6 +156,7 @@ const Befehlstabelle& zeichner() {
         for (const Befehlstabelle& teil : {
                  grundbefehle(),
                  pflanzenbefehle(),
+                 speisenbefehle(),
              }) {
             for (const auto& [name, z] : teil)
                 if (!t.emplace(name, z).second)

@@ -2,10 +2,14 @@
 // damit man das Aussehen ohne Bildschirm prüfen kann.
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include "content/Lader.h"
+#include "own_entries/H_Eigene.h"
+#include "own_entries/H_Eigene2.h"
 #include "shell/Anfang.h"
 #include "shell/Bildshow.h"
 #include "shell/Copy.h"
@@ -98,6 +102,63 @@ int main(int argc, char* argv[]) {
     copy->SSTab1->setCurrentIndex(1);
     speichern(copy, QStringLiteral("Copy-Hinweis"));
     alleSchliessen<Copy>();
+
+    // Eigene Einträge in einem Ordner auf Zeit, damit die echten Daten unberührt bleiben.
+    {
+        const QString echterAppPfad = AppPfad;
+        const QString echterEigenePfad = EigenePfad;
+        QTemporaryDir probe;
+        AppPfad = probe.path() + QLatin1Char('/');
+        EigenePfad = AppPfad + QStringLiteral("Eigene/");
+        QDir().mkpath(EigenePfad);
+        QFile::copy(echterEigenePfad + QStringLiteral("dummy.jpg"),
+                    EigenePfad + QStringLiteral("dummy.jpg"));
+        if (!QFile::copy(echterAppPfad + QStringLiteral("Foto/3.jpg"),
+                         EigenePfad + QStringLiteral("Kamille.jpg"))) {
+            // Ohne Pflanzenbilder genügt eine schlichte Blüte.
+            QImage bild(400, 300, QImage::Format_RGB32);
+            bild.fill(QColor(0x6A, 0x9E, 0x4F));
+            QPainter maler(&bild);
+            maler.setRenderHint(QPainter::Antialiasing);
+            maler.setPen(Qt::NoPen);
+            maler.setBrush(Qt::white);
+            for (int i = 0; i < 12; ++i) {
+                maler.save();
+                maler.translate(200, 150);
+                maler.rotate(i * 30);
+                maler.drawEllipse(QRectF(20, -12, 80, 24));
+                maler.restore();
+            }
+            maler.setBrush(QColor(0xF2, 0xC2, 0x1B));
+            maler.drawEllipse(QPointF(200, 150), 34, 34);
+            maler.end();
+            bild.save(EigenePfad + QStringLiteral("Kamille.jpg"), "JPG");
+        }
+        QFile datei(AppPfad + QStringLiteral("Eigene.Dat"));
+        if (datei.open(QIODevice::WriteOnly))
+            datei.write(
+                QStringLiteral(" 3\r\n\"Kamillentee bei Erkältung\"\r\n"
+                               "\"Zwei Teelöffel Kamillenblüten mit einer Tasse heißem Wasser\r\n"
+                               "übergießen, zehn Minuten ziehen lassen.\r\n\r\n"
+                               "Den Dampf vorher einatmen.\"\r\n\"Kamille.jpg\"\r\n"
+                               "\"Ingwer im Winter\"\r\n\"Frisch gerieben in Tee.\"\r\n"
+                               "\"dummy.jpg\"\r\n"
+                               "\"Salbei gurgeln\"\r\n\"Bei Halsweh.\"\r\n\"dummy.jpg\"\r\n")
+                    .toLatin1());
+        datei.close();
+        H_Eigene* eigene = Fenster::zeige<H_Eigene>();
+        speichern(eigene, QStringLiteral("H_Eigene"));
+        EintragTitel = eigene->Daten.Titel[1];
+        EintragText = eigene->Daten.Texte[1];
+        EintragBild = eigene->Daten.Bilder[1];
+        {
+            H_Eigene2 erfassung(eigene);
+            speichern(&erfassung, QStringLiteral("H_Eigene2"));
+        }
+        delete eigene;  // ohne zu speichern
+        AppPfad = echterAppPfad;
+        EigenePfad = echterEigenePfad;
+    }
 
     Hilfe::zeigeThema(40);
     speichern(Fenster::offen<HilfeFenster>(), QStringLiteral("Hilfe"));

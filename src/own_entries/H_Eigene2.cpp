@@ -1,0 +1,227 @@
+#include "own_entries/H_Eigene2.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QValidator>
+
+#include "own_entries/EigeneDatenbank.h"
+#include "own_entries/H_Eigene.h"
+#include "own_entries/StdDialoge.h"
+#include "shell/Bildfeld.h"
+#include "shell/Fenster.h"
+#include "shell/Meldung.h"
+#include "shell/Werte.h"
+
+namespace {
+
+constexpr char16_t anfang = u'\u201E';  // „
+constexpr char16_t ende = u'\u201C';    // “
+
+// Ein Anführungszeichen öffnet am Textanfang, nach Leerraum und nach öffnenden Klammern.
+bool oeffnet(const QString& text, qsizetype i) {
+    if (i == 0) return true;
+    const QChar davor = text.at(i - 1);
+    return davor.isSpace() || QStringView(u"([{/-\u2013\u201E").contains(davor);
+}
+
+// Die Überschrift bekommt ihre Anführungszeichen schon beim Tippen und Einfügen.
+class Zeichenpruefer : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& eingabe, int&) const override {
+        if (eingabe.contains(QLatin1Char('"'))) eingabe = H_Eigene2::Anfuehrungszeichen(eingabe);
+        return Acceptable;
+    }
+};
+
+// Das Textfeld ersetzt gerade Anführungszeichen beim Tippen und beim Einfügen.
+class Textfeld : public QPlainTextEdit {
+  public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->text() == QStringLiteral("\"")) {
+            QTextCursor c = textCursor();
+            c.beginEditBlock();
+            c.removeSelectedText();
+            const QString davor = c.block().text().left(c.positionInBlock());
+            c.insertText(QString(oeffnet(davor + QLatin1Char('"'), davor.size()) ? anfang : ende));
+            c.endEditBlock();
+            setTextCursor(c);
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(e);
+    }
+    void insertFromMimeData(const QMimeData* quelle) override {
+        if (!quelle->hasText()) return;
+        QTextCursor c = textCursor();
+        const QString davor = c.block().text().left(c.positionInBlock());
+        // Der Zusammenhang vor der Einfügestelle entscheidet über das erste Zeichen.
+        const QString eingefuegt =
+            H_Eigene2::Anfuehrungszeichen(davor + quelle->text()).mid(davor.size());
+        c.insertText(eingefuegt);
+        setTextCursor(c);
+    }
+};
+
+const QString dateiFilter = QStringLiteral("Bild-Dateien|*.jpg|alle Dateien|*.*");
+
+}  // namespace
+
+H_Eigene2::H_Eigene2(QWidget* eltern) : QDialog(eltern) {
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setObjectName(QStringLiteral("H_Eigene2"));
+    setWindowTitle(QStringLiteral("Eigene Einträge - Datenerfassung"));
+    setWindowModality(Qt::WindowModal);
+    setFont(Fenster::schrift(8.25));
+    Fenster::einrichten(this, 10215, 7050, QColor(0xE0, 0xE0, 0xE0), 0);
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(Fenster::rechteck(120, 60, 6855, 435));
+    Text1->setToolTip(QStringLiteral("hier Überschrift eingeben"));
+    Text1->setFont(Fenster::schrift(12, true));
+    Fenster::faerbe(Text1, QColor(0xC0, 0xFF, 0xC0), {QPalette::Base});
+    Text1->setValidator(new Zeichenpruefer(Text1));
+
+    Text2 = new Textfeld(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setGeometry(Fenster::rechteck(120, 600, 6855, 6315));
+    Text2->setToolTip(QStringLiteral("hier eigene Daten eingeben"));
+    Text2->setFont(Fenster::festeSchrift(12));
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text2->setTabChangesFocus(true);
+    Fenster::faerbe(Text2, QColor(0xC0, 0xFF, 0xFF), {QPalette::Base});
+
+    Image1 = Bildfeld::erzeugen(this, Fenster::rechteck(7140, 60, 2970, 2385),
+                                QStringLiteral("durch Mausklick eigenes Bild wählen"),
+                                [this] { Image1_Click(); });
+
+    Label1 = new QLabel(QStringLiteral("Auswahl eines eigenen Bildes"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(Fenster::rechteck(7200, 2610, 2835, 345));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label2 = new QLabel(QStringLiteral("durch Anklicken des Fotos"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(Fenster::rechteck(7200, 2850, 2865, 315));
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    Command4 = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Command4->setGeometry(Fenster::rechteck(7440, 5970, 2385, 435));
+    Command4->setToolTip(QStringLiteral("Eingaben verwerfen und Fenster schließen"));
+    Command1 = new QPushButton(QStringLiteral("&Übernehmen"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(Fenster::rechteck(7440, 6510, 2385, 435));
+    Command1->setToolTip(QStringLiteral("neuen Datensatz hinzufügen"));
+    // Die Eingabetaste in der Überschrift soll weder übernehmen noch abbrechen.
+    for (QPushButton* k : {Command4, Command1}) {
+        k->setAutoDefault(false);
+        k->setDefault(false);
+    }
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+
+    setTabOrder(Text1, Text2);
+    setTabOrder(Text2, Command4);
+    setTabOrder(Command4, Command1);
+
+    // Laden aus den Eintrag-Werten.
+    const QString bild =
+        EigeneDatenbank::SichererBildname(EintragBild) ? EintragBild : QStringLiteral("dummy.jpg");
+    Image1->setPixmap(Bildfeld::lesen(EigenePfad + bild, Image1->size()));
+    Text2->setPlainText(EigeneDatenbank::AnzeigeText(EintragText));
+    Text1->setText(EintragTitel);
+    EintragOk = 0;
+    Text1->setFocus();
+}
+
+void H_Eigene2::Image1_Click() {
+    QString ordner = QDir::currentPath();
+    const QString name = StdDialoge::DateiOeffnen(this, QStringLiteral("Datei öffnen"), ordner,
+                                                  QString(), dateiFilter, QStringLiteral("jpg"));
+    if (name.isEmpty()) return;
+    const QString pfad = ordner + name;
+    const QPixmap bild = Bildfeld::lesen(pfad, Image1->size());
+    if (bild.isNull()) {
+        Meldung::zeige(this, Meldung::Art::Fehler,
+                       QStringLiteral("Fehler beim Versuch, die Datei zu öffnen!\n\r"
+                                      "Möglicherweise keine Bild-Datei!"),
+                       QMessageBox::Ok, QMessageBox::NoButton, QMessageBox::NoIcon);
+        return;
+    }
+    Image1->setPixmap(bild);
+    // Der volle Pfad: so bleibt die Wahl eindeutig, auch wenn sie denselben Namen trägt wie das
+    // bisherige Bild, und hängt nicht am aktuellen Ordner.
+    EintragBild = pfad;
+}
+
+void H_Eigene2::Command1_Click() {
+    // Was gespeichert wird, soll der Benutzer vorher gesehen haben.
+    if (Text1->text().contains(QLatin1Char('"'))) Text1->setText(Anfuehrungszeichen(Text1->text()));
+    if (Text2->toPlainText().contains(QLatin1Char('"')))
+        Text2->setPlainText(Anfuehrungszeichen(Text2->toPlainText()));
+
+    if (Text1->text().isEmpty()) {
+        Meldung::zeige(this, Meldung::Art::Hinweis,
+                       QStringLiteral("Bitte geben Sie eine Überschrift ein!"), QMessageBox::Ok,
+                       QMessageBox::NoButton, QMessageBox::NoIcon);
+        Text1->setFocus();
+        return;
+    }
+    const QString fremd = EigeneDatenbank::NichtSpeicherbar(Text1->text() + Text2->toPlainText());
+    if (!fremd.isEmpty()) {
+        QStringList genannt;
+        for (const char32_t z : fremd.toUcs4())
+            genannt.append(
+                QStringLiteral("„%1“ (U+%2)")
+                    .arg(QString::fromUcs4(&z, 1),
+                         QString::number(uint(z), 16).toUpper().rightJustified(4, u'0')));
+        Meldung::zeige(this, Meldung::Art::Hinweis,
+                       QStringLiteral("Diese Zeichen kann Velmor in den eigenen Daten nicht "
+                                      "speichern:\n%1\n\nBitte ersetzen oder löschen Sie sie.")
+                           .arg(genannt.join(QStringLiteral(", "))));
+        return;
+    }
+    EintragTitel = Text1->text();
+    EintragText = EigeneDatenbank::DateiText(Text2->toPlainText());
+    EintragOk = -1;
+    accept();
+}
+
+void H_Eigene2::Command4_Click() {
+    EintragOk = 0;
+    reject();
+}
+
+void H_Eigene2::keyPressEvent(QKeyEvent* e) {
+    // Esc soll einen langen Text nicht versehentlich verwerfen; dafür gibt es "&Abbrechen".
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void H_Eigene2::closeEvent(QCloseEvent* e) {
+    EintragOk = 0;
+    QDialog::closeEvent(e);
+}
+
+QString H_Eigene2::Anfuehrungszeichen(const QString& text) {
+    QString ergebnis = text;
+    for (qsizetype i = 0; i < ergebnis.size(); ++i)
+        if (ergebnis.at(i) == QLatin1Char('"')) ergebnis[i] = oeffnet(ergebnis, i) ? anfang : ende;
+    return ergebnis;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Das Erfassungsfenster eines eigenen Eintrags: Überschrift, Text und Bild. Es liest beim
+// Öffnen EintragTitel, EintragText und EintragBild und hinterlässt sein Ergebnis in
+// EintragOk (-1 übernommen, 0 abgebrochen) und den Eintrag-Werten.
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class H_Eigene2 : public QDialog {
+  public:
+    explicit H_Eigene2(QWidget* eltern = nullptr);
+
+    QLineEdit* Text1;
+    QPlainTextEdit* Text2;
+    QLabel* Image1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QPushButton* Command4;
+    QPushButton* Command1;
+
+    void Image1_Click();
+    void Command1_Click();
+    void Command4_Click();
+
+    // Ersetzt gerade Anführungszeichen durch „ (am Wortanfang) oder “ (sonst).
+    static QString Anfuehrungszeichen(const QString& text);
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+};
