@@ -10,3 +10,8 @@ if(VELMOR_HUNSPELL)
            COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/rechtschreibung.sh ${CMAKE_SOURCE_DIR}/inhalt)
   set_tests_properties(rechtschreibung PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8")
 endif()
+
+# Die Prüfung der Pflanzenblätter liest die festen Monatslisten des Setzers.
+if(TARGET test_pflanzenblaetter)
+  target_link_libraries(test_pflanzenblaetter PRIVATE velmor_setzer_kern)
+endif()
