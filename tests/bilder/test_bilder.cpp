@@ -1,5 +1,6 @@
 // Die gezeichneten Symbole und Bilder kommen im Programm an: als Ressource in velmor_kern
 // und als Dateien im Programmordner.
+#include <QCryptographicHash>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
@@ -13,6 +14,7 @@ class TestBilder : public QObject {
     void symbolWaehltDoppelteGroesse();
     void bilder_data();
     void bilder();
+    void fotosVerschieden();
 };
 
 void TestBilder::symbole_data() {
@@ -81,6 +83,19 @@ void TestBilder::bilder() {
     QVERIFY2(!bild.isNull(), qPrintable(pfad + QStringLiteral(": ") + leser.errorString()));
     if (groesse.isValid()) QCOMPARE(bild.size(), groesse);
     QVERIFY(QFileInfo(QStringLiteral(VELMOR_PROGRAMM_DIR "/Foto")).isDir());
+}
+
+void TestBilder::fotosVerschieden() {
+    // Zwei gleiche Bilder wären ein Versehen in den Beschreibungen.
+    QHash<QByteArray, int> gesehen;
+    for (int n = 1; n <= 144; n = n == 60 ? 101 : n + 1) {
+        QFile datei(QStringLiteral(VELMOR_PROGRAMM_DIR "/Foto/%1.jpg").arg(n));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QByteArray summe = QCryptographicHash::hash(datei.readAll(), QCryptographicHash::Md5);
+        QVERIFY2(!gesehen.contains(summe),
+                 qPrintable(QStringLiteral("%1.jpg gleicht %2.jpg").arg(n).arg(gesehen[summe])));
+        gesehen.insert(summe, n);
+    }
 }
 
 int main(int argc, char* argv[]) {
