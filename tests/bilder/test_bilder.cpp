@@ -1,5 +1,6 @@
 // Die gezeichneten Symbole und Bilder kommen im Programm an: als Ressource in velmor_kern
 // und als Dateien im Programmordner.
+#include <QCryptographicHash>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
@@ -13,6 +14,7 @@ class TestBilder : public QObject {
     void symbolWaehltDoppelteGroesse();
     void bilder_data();
     void bilder();
+    void fotosVerschieden();
 };
 
 void TestBilder::symbole_data() {
@@ -53,20 +55,47 @@ void TestBilder::symbolWaehltDoppelteGroesse() {
 void TestBilder::bilder_data() {
     QTest::addColumn<QString>("pfad");
     QTest::addColumn<QSize>("groesse");
-    QTest::addRow("Löwenzahn") << QStringLiteral(":/bilder/loewenzahn.jpg") << QSize(196, 261);
-    QTest::addRow("dummy.jpg") << QStringLiteral(VELMOR_PROGRAMM_DIR "/Eigene/dummy.jpg")
-                               << QSize();
+    QTest::addColumn<QByteArray>("format");
+    QTest::addRow("Löwenzahn") << QStringLiteral(":/bilder/loewenzahn.jpg") << QSize(196, 261)
+                               << QByteArray("jpeg");
+    QTest::addRow("dummy.jpg") << QStringLiteral(VELMOR_PROGRAMM_DIR "/Eigene/dummy.jpg") << QSize()
+                               << QByteArray("jpeg");
+    QTest::addRow("Stillleben") << QStringLiteral(":/bilder/stillleben.jpg") << QSize(368, 460)
+                                << QByteArray("jpeg");
+    for (int m = 1; m <= 12; ++m)
+        QTest::addRow("Monat %d", m)
+            << QStringLiteral(":/bilder/monat%1.png").arg(m, 2, 10, QLatin1Char('0'))
+            << QSize(50, 50) << QByteArray("png");
+    // Pflanzen 1 bis 60, Nahrungsmittel 101 bis 144.
+    for (int n = 1; n <= 144; n = n == 60 ? 101 : n + 1)
+        QTest::addRow("Foto %d", n) << QStringLiteral(VELMOR_PROGRAMM_DIR "/Foto/%1.jpg").arg(n)
+                                    << QSize(640, 480) << QByteArray("jpeg");
 }
 
 void TestBilder::bilder() {
     QFETCH(QString, pfad);
     QFETCH(QSize, groesse);
+    QFETCH(QByteArray, format);
     QImageReader leser(pfad);
-    QCOMPARE(leser.format(), QByteArray("jpeg"));
+    QCOMPARE(leser.format(), format);
+    if (format == "jpeg") QVERIFY2(QFileInfo(pfad).size() < 100 * 1024, "größer als 100 KB");
     const QImage bild = leser.read();
     QVERIFY2(!bild.isNull(), qPrintable(pfad + QStringLiteral(": ") + leser.errorString()));
     if (groesse.isValid()) QCOMPARE(bild.size(), groesse);
     QVERIFY(QFileInfo(QStringLiteral(VELMOR_PROGRAMM_DIR "/Foto")).isDir());
+}
+
+void TestBilder::fotosVerschieden() {
+    // Zwei gleiche Bilder wären ein Versehen in den Beschreibungen.
+    QHash<QByteArray, int> gesehen;
+    for (int n = 1; n <= 144; n = n == 60 ? 101 : n + 1) {
+        QFile datei(QStringLiteral(VELMOR_PROGRAMM_DIR "/Foto/%1.jpg").arg(n));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QByteArray summe = QCryptographicHash::hash(datei.readAll(), QCryptographicHash::Md5);
+        QVERIFY2(!gesehen.contains(summe),
+                 qPrintable(QStringLiteral("%1.jpg gleicht %2.jpg").arg(n).arg(gesehen[summe])));
+        gesehen.insert(summe, n);
+    }
 }
 
 int main(int argc, char* argv[]) {
