@@ -312,8 +312,8 @@ void spaltfrucht(QPainter& p, double s, Einheit art, const QColor& farbe, const 
         f.cubicTo(s * 0.35, s * 0.32, s * 0.15, s * 0.1, 0, 0);
     } else if (art == Einheit::Sichelfrucht) {
         f.moveTo(0, 0);
-        f.cubicTo(s * 0.3, -s * 0.22, s * 0.75, -s * 0.26, s, -s * 0.02);
-        f.cubicTo(s * 0.75, -s * 0.08, s * 0.3, -s * 0.02, 0, 0);
+        f.cubicTo(s * 0.25, -s * 0.3, s * 0.75, -s * 0.34, s, -s * 0.02);
+        f.cubicTo(s * 0.75, -s * 0.1, s * 0.3, s * 0.04, 0, 0);
     } else {
         f.addEllipse(QPointF(s * 0.5, 0), s * 0.48, s * 0.46);
     }
@@ -321,12 +321,12 @@ void spaltfrucht(QPainter& p, double s, Einheit art, const QColor& farbe, const 
     p.save();
     p.setClipPath(f);
     p.setBrush(Qt::NoBrush);
-    p.setPen(stiftVon(mitDeckkraft(rippen, 0.85), s * 0.03));
+    p.setPen(stiftVon(mitDeckkraft(rippen, 0.8), s * 0.018));
     for (int i = -2; i <= 2; ++i) {
         QPainterPath r;
         if (art == Einheit::Sichelfrucht) {
             r.moveTo(0, 0);
-            r.cubicTo(s * 0.3, -s * (0.12 + 0.025 * i), s * 0.75, -s * (0.17 + 0.025 * i), s,
+            r.cubicTo(s * 0.28, -s * (0.12 + 0.035 * i), s * 0.75, -s * (0.19 + 0.035 * i), s,
                       -s * 0.02);
         } else if (art == Einheit::Birnfrucht) {
             r.moveTo(0, 0);
