@@ -318,6 +318,7 @@ void triebBefehl(Leinwand& l, const Befehl& b) {
     int gesetzt = 0;
     const double ag = b.zahl(QStringLiteral("ag"), bb0 * 0.6);
     const int an = ganz(b, QStringLiteral("an"), 6), ab = ganz(b, QStringLiteral("ab"), 0);
+    const double streuung = b.zahl(QStringLiteral("streuung"), 6);
     for (int i = 0; i < knoten; ++i) {
         const double t = knoten == 1 ? von : von + (bis - von) * i / (knoten - 1);
         const double a = k.winkel(t);
@@ -325,7 +326,7 @@ void triebBefehl(Leinwand& l, const Befehl& b) {
         const double g = 1 - abnahme * (knoten == 1 ? 0 : double(i) / (knoten - 1));
         const auto setze = [&](double winkel, double f) {
             bl.ansatz = m;
-            bl.winkel = winkel + z.zwischen(-6, 6);
+            bl.winkel = winkel + z.zwischen(-streuung, streuung);
             bl.laenge = bl0 * g * f * z.zwischen(0.9, 1.05);
             bl.breite = bb0 * g * std::max(0.6, f);
             const double seite = std::sin((winkel - a) * pi / 180) > 0 ? -1 : 1;
