@@ -563,7 +563,27 @@ void sellerie(QPainter& p, QPointF m, double w, double h, const QColor& f, const
         r.quadTo(q + QPointF(w * 0.02, w * 0.01), q + QPointF(w * 0.04, -w * 0.005));
         linie(p, r, mitDeckkraft(f.darker(150), 0.5), w * 0.006);
     }
+    // Raue, knollige Schale: dunkle Narben der Wurzeln, zum Grund hin dichter.
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 70; ++i) {
+        const double yy = std::sqrt(z.eins());
+        const QPointF q = m + QPointF(z.zwischen(-0.4, 0.4) * w, (yy * 0.75 - 0.3) * h);
+        p.setBrush(mitDeckkraft(f.darker(z.eins() < 0.5 ? 160 : 130), 0.45));
+        p.drawEllipse(q, w * z.zwischen(0.006, 0.016), w * z.zwischen(0.004, 0.01));
+    }
     p.restore();
+    // Das Wurzelgeflecht wächst aus der unteren Knollenhälfte und kräuselt sich nach unten.
+    QPainterPath geflecht;
+    for (int i = 0; i < 46; ++i) {
+        const double t = z.zwischen(0.08, 0.92) * pi;
+        const QPointF s0 = m + QPointF(std::cos(t) * w * 0.4, std::sin(t) * h * 0.3 + h * 0.05);
+        const double lang = w * z.zwischen(0.06, 0.16);
+        const double richt = pi / 2 + (std::cos(t) * 0.9) + z.zwischen(-0.4, 0.4);
+        const QPointF e = s0 + QPointF(std::cos(richt), std::sin(richt) * 0.6) * lang;
+        geflecht.moveTo(s0);
+        geflecht.quadTo((s0 + e) / 2 + QPointF(z.zwischen(-1, 1) * lang * 0.3, lang * 0.2), e);
+    }
+    linie(p, geflecht, mitDeckkraft(f.darker(150), 0.85), w * 0.009);
 }
 
 }  // namespace
