@@ -223,8 +223,8 @@ void butterkopf(QPainter& p, QPointF m, double w, double h, const QColor& f, con
     koerper(p, kopf, mische(f, aussen, 0.25), h * 0.005, 0.2);
     p.save();
     p.setClipPath(kopf);
-    const double lagen[][3] = {{-0.55, 0.95, -14}, {0.5, 0.95, 16}, {-0.2, 0.78, -6},
-                               {0.25, 0.7, 8},    {0.0, 0.5, 0}};
+    const double lagen[][3] = {
+        {-0.55, 0.95, -14}, {0.5, 0.95, 16}, {-0.2, 0.78, -6}, {0.25, 0.7, 8}, {0.0, 0.5, 0}};
     for (const auto& lage : lagen) {
         const double mx = lage[0] * rx, gr = lage[1];
         QPainterPath bl;
@@ -233,8 +233,8 @@ void butterkopf(QPainter& p, QPointF m, double w, double h, const QColor& f, con
         for (int i = 0; i <= 24; ++i) {
             const double t = pi * i / 24;
             const double r = 1 + 0.025 * std::sin(t * 14);
-            bl.lineTo(u + QPointF(-std::cos(t) * rx * 0.75 * gr * r,
-                                  -std::sin(t) * ry * 1.55 * gr * r));
+            bl.lineTo(
+                u + QPointF(-std::cos(t) * rx * 0.75 * gr * r, -std::sin(t) * ry * 1.55 * gr * r));
         }
         bl.closeSubpath();
         QTransform dreh;
