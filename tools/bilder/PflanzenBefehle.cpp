@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "Pflanzenteile.h"
@@ -131,6 +132,13 @@ const std::map<QString, Einheit>& einheiten() {
         {QStringLiteral("zehe"), Einheit::Zehe},
         {QStringLiteral("frucht"), Einheit::Frucht},
         {QStringLiteral("schirm"), Einheit::Schirm},
+        {QStringLiteral("koerbchen"), Einheit::Koerbchen},
+        {QStringLiteral("krug"), Einheit::Krug},
+        {QStringLiteral("horn"), Einheit::Horn},
+        {QStringLiteral("randstern"), Einheit::Randstern},
+        {QStringLiteral("birnfrucht"), Einheit::Birnfrucht},
+        {QStringLiteral("sichelfrucht"), Einheit::Sichelfrucht},
+        {QStringLiteral("kugelfrucht"), Einheit::Kugelfrucht},
     };
     return arten;
 }
@@ -304,8 +312,13 @@ void triebBefehl(Leinwand& l, const Befehl& b) {
         bt.blaetter = ganz(b, QStringLiteral("blaetter"), 5);
         bt.adern = b.farbe(QStringLiteral("aadern"), QColor());
     }
+    // Jedes dritte Blatt zeigt die helle Unterseite, wie vom Wind gewendet (Beifuß).
+    const QColor oberseite = bl.farbe;
+    const QColor unterseite = b.farbe(QStringLiteral("unterseite"), QColor());
+    int gesetzt = 0;
     const double ag = b.zahl(QStringLiteral("ag"), bb0 * 0.6);
     const int an = ganz(b, QStringLiteral("an"), 6), ab = ganz(b, QStringLiteral("ab"), 0);
+    const double streuung = b.zahl(QStringLiteral("streuung"), 6);
     for (int i = 0; i < knoten; ++i) {
         const double t = knoten == 1 ? von : von + (bis - von) * i / (knoten - 1);
         const double a = k.winkel(t);
@@ -313,12 +326,13 @@ void triebBefehl(Leinwand& l, const Befehl& b) {
         const double g = 1 - abnahme * (knoten == 1 ? 0 : double(i) / (knoten - 1));
         const auto setze = [&](double winkel, double f) {
             bl.ansatz = m;
-            bl.winkel = winkel + z.zwischen(-6, 6);
+            bl.winkel = winkel + z.zwischen(-streuung, streuung);
             bl.laenge = bl0 * g * f * z.zwischen(0.9, 1.05);
             bl.breite = bb0 * g * std::max(0.6, f);
             const double seite = std::sin((winkel - a) * pi / 180) > 0 ? -1 : 1;
             const double biegung = b.zahl(QStringLiteral("biegung"), 0.08);
             bl.biegung = biegung * seite;
+            bl.farbe = unterseite.isValid() && ++gesetzt % 3 == 0 ? unterseite : oberseite;
             blatt(p, bl, z);
         };
         if (stellung == u"wechsel") {
@@ -388,6 +402,11 @@ void doldeBefehl(Leinwand& l, const Befehl& b) {
     const double neigung = b.zahl(QStringLiteral("neigung"), 0.35);
     const bool nicken = b.hat(QStringLiteral("nicken"));
     const QColor stielfarbe = b.farbe(QStringLiteral("stielfarbe"), QColor(0x6f, 0x94, 0x4a));
+    std::optional<Teil> randTeil;
+    if (b.optionen.contains(QStringLiteral("randbluete"))) {
+        randTeil = t;
+        randTeil->art = wahl(b, b.optionen.value(QStringLiteral("randbluete")), einheiten());
+    }
     Zufall z = zufallFuer(b);
     p.save();
     p.translate(grund);
@@ -395,6 +414,8 @@ void doldeBefehl(Leinwand& l, const Befehl& b) {
     struct Ort {
         QPointF q;
         double tiefe;
+        double aussen;  // Abstand von der Mitte, 1 = Rand
+        double w;       // Richtung von der Mitte aus, im Bogenmaß
     };
     const auto scheibe = [&](int n, double radius, double hoehe, QPointF mitte) {
         std::vector<Ort> orte;
@@ -402,8 +423,8 @@ void doldeBefehl(Leinwand& l, const Befehl& b) {
             const double a = n == 1 ? 0 : std::sqrt((i + 0.6) / n);
             const double w = i * goldenerWinkel * pi / 180 + z.zwischen(-0.15, 0.15);
             const double x = std::cos(w) * a * radius, tiefe = std::sin(w) * a * radius;
-            orte.push_back(
-                {mitte + QPointF(x, tiefe * neigung - hoehe * woelbung * (1 - a * a)), tiefe});
+            orte.push_back({mitte + QPointF(x, tiefe * neigung - hoehe * woelbung * (1 - a * a)),
+                            tiefe, a, w});
         }
         std::sort(orte.begin(), orte.end(),
                   [](const Ort& x, const Ort& y) { return x.tiefe < y.tiefe; });
@@ -423,6 +444,13 @@ void doldeBefehl(Leinwand& l, const Befehl& b) {
         for (const Ort& o2 : scheibe(doeldchen, r2, r2, o.q - QPointF(0, r2 * 0.6))) {
             p.setPen(stiftVon(stielfarbe, staerke * 0.5));
             p.drawLine(o.q, o2.q);
+            if (randTeil && o2.aussen > 0.72) {
+                // Randblüten strahlen nach außen, in der Aufsicht flach gedrückt.
+                const double w = std::atan2(-std::sin(o2.w) * neigung, std::cos(o2.w)) * 180 / pi;
+                teil(p, *randTeil, o2.q - QPointF(0, g * 0.2), g * 1.5 * z.zwischen(0.9, 1.05), w,
+                     z);
+                continue;
+            }
             teil(p, t, o2.q - QPointF(0, g * 0.4), g * z.zwischen(0.85, 1.05),
                  90 + z.zwischen(-25, 25), z);
         }
@@ -502,6 +530,7 @@ void rispeBefehl(Leinwand& l, const Befehl& b) {
               dichte = ganz(b, QStringLiteral("dichte"), 4);
     const double astlaenge = b.zahl(QStringLiteral("astlaenge"), 60);
     const double astwinkel = b.zahl(QStringLiteral("astwinkel"), 50);
+    const int zweige = ganz(b, QStringLiteral("zweige"), 0);
     Zufall z = zufallFuer(b);
     const double achsbreite = b.zahl(QStringLiteral("achsbreite"), 2);
     p.setPen(stiftVon(s.stielfarbe, achsbreite));
@@ -522,6 +551,26 @@ void rispeBefehl(Leinwand& l, const Befehl& b) {
         QPainterPath w(start);
         w.quadTo(mitte, ende);
         p.drawPath(w);
+        if (zweige > 0) {
+            // Lockere Rispe: kurze Zweiglein, an jedem ein paar Köpfchen auf Stielchen.
+            for (int j = 0; j < zweige; ++j) {
+                const double u = 0.2 + 0.75 * j / std::max(1, zweige - 1) + z.zwischen(-0.05, 0.05);
+                const double wz = ast.winkel(u) + (j % 2 ? 1 : -1) * z.zwischen(35, 60);
+                const QPointF q0 = ast.punkt(u);
+                const double lz = L * z.zwischen(0.2, 0.32) * (1 - 0.4 * u);
+                const Kurve zw{q0, q0 + richtung(wz) * (lz * 0.5), q0 + richtung(wz + 8) * lz};
+                p.setPen(stiftVon(s.stielfarbe, achsbreite * 0.45));
+                QPainterPath zweig(zw.a);
+                zweig.quadTo(zw.b, zw.c);
+                p.drawPath(zweig);
+                for (int k = 0; k < dichte; ++k) {
+                    const double v = dichte == 1 ? 1 : 0.35 + 0.65 * k / (dichte - 1);
+                    setze(p, s, zw.punkt(v), zw.winkel(v), k % 2 ? 1 : -1, 1 - s.abnahme * t, z);
+                }
+            }
+            setze(p, s, ende, ast.winkel(1), 1, 1 - s.abnahme * t, z);
+            continue;
+        }
         for (int j = 0; j < dichte; ++j) {
             const double u = 0.3 + 0.7 * (j + 1) / dichte;
             setze(p, s, ast.punkt(u), ast.winkel(u), j % 2 ? 1 : -1, 1 - s.abnahme * t, z);

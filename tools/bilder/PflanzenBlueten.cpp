@@ -240,6 +240,138 @@ void stern(QPainter& p, QPointF m, double r, const QColor& farbe, const QColor& 
     p.drawEllipse(m, r * 0.22, r * 0.22);
 }
 
+// Winziges Köpfchen von der Seite: unten die gewölbte Hülle aus Schuppen, vorn die Blütchen.
+void koerbchen(QPainter& p, double s, const QColor& farbe, const QColor& huelle) {
+    QPainterPath kopf;
+    kopf.addEllipse(QPointF(s * 0.55, 0), s * 0.42, s * 0.38);
+    flaeche(p, kopf, farbe, s * 0.04, 0.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(mitDeckkraft(farbe.darker(140), 0.7));
+    for (int i = -1; i <= 1; ++i) p.drawEllipse(QPointF(s * 0.8, i * s * 0.14), s * 0.05, s * 0.05);
+    QPainterPath h;
+    h.moveTo(s * 0.04, 0);
+    h.cubicTo(s * 0.06, -s * 0.3, s * 0.28, -s * 0.4, s * 0.42, -s * 0.34);
+    h.quadTo(s * 0.34, 0, s * 0.42, s * 0.34);
+    h.cubicTo(s * 0.28, s * 0.4, s * 0.06, s * 0.3, s * 0.04, 0);
+    flaeche(p, h, huelle, s * 0.04, 0.4);
+}
+
+// Krugblüte: bauchig, vorn eingeschnürt, mit fünf kleinen zurückgebogenen Zipfeln.
+void krug(QPainter& p, double s, const QColor& farbe, const QColor& saum) {
+    QPainterPath k;
+    k.moveTo(s * 0.08, -s * 0.16);
+    k.cubicTo(s * 0.2, -s * 0.44, s * 0.7, -s * 0.42, s * 0.8, -s * 0.14);
+    k.lineTo(s * 0.9, -s * 0.17);
+    k.lineTo(s * 0.9, s * 0.17);
+    k.lineTo(s * 0.8, s * 0.14);
+    k.cubicTo(s * 0.7, s * 0.42, s * 0.2, s * 0.44, s * 0.08, s * 0.16);
+    k.closeSubpath();
+    QLinearGradient v(QPointF(0, -s * 0.4), QPointF(0, s * 0.4));
+    v.setColorAt(0, mische(farbe, Qt::white, 0.5));
+    v.setColorAt(0.55, farbe);
+    v.setColorAt(1, mische(farbe, saum, 0.35));
+    p.setBrush(v);
+    p.setPen(stiftVon(saum.darker(130), s * 0.03));
+    p.drawPath(k);
+    QPainterPath zipfel;
+    for (int i = -2; i <= 2; ++i) {
+        const QPointF a(s * 0.88, i * s * 0.07);
+        zipfel.moveTo(a + QPointF(0, -s * 0.035));
+        zipfel.quadTo(a + QPointF(s * 0.14, i * s * 0.04), a + QPointF(0, s * 0.035));
+    }
+    flaeche(p, zipfel, saum, s * 0.02);
+    p.setPen(stiftVon(mitDeckkraft(saum, 0.5), s * 0.03));
+    p.drawLine(QPointF(s * 0.35, -s * 0.25), QPointF(s * 0.75, -s * 0.12));
+    kelch(p, s * 0.18, s * 0.24, QColor(0x9a, 0x5a, 0x48));
+}
+
+// Langer Sporn, hinter der Blüte beginnend, dünn und leicht gebogen auslaufend.
+void horn(QPainter& p, double s, const QColor& farbe, const QColor& spitze) {
+    QPainterPath h;
+    h.moveTo(0, -s * 0.13);
+    h.cubicTo(s * 0.4, -s * 0.12, s * 0.75, -s * 0.06, s, s * 0.12);
+    h.cubicTo(s * 0.72, s * 0.02, s * 0.4, s * 0.1, 0, s * 0.13);
+    h.closeSubpath();
+    QLinearGradient v(QPointF(0, 0), QPointF(s, 0));
+    v.setColorAt(0, farbe);
+    v.setColorAt(1, spitze);
+    p.setBrush(v);
+    p.setPen(stiftVon(farbe.darker(150), s * 0.02));
+    p.drawPath(h);
+    p.setPen(stiftVon(mitDeckkraft(Qt::white, 0.35), s * 0.025));
+    p.drawLine(QPointF(s * 0.05, -s * 0.06), QPointF(s * 0.6, -s * 0.04));
+}
+
+// Spaltfrüchte der Doldenblütler: Umriss je nach Art, darauf helle Längsrippen.
+void spaltfrucht(QPainter& p, double s, Einheit art, const QColor& farbe, const QColor& rippen) {
+    QPainterPath f;
+    if (art == Einheit::Birnfrucht) {
+        f.moveTo(0, 0);
+        f.cubicTo(s * 0.15, -s * 0.1, s * 0.35, -s * 0.32, s * 0.7, -s * 0.3);
+        f.cubicTo(s * 1.02, -s * 0.26, s * 1.02, s * 0.26, s * 0.7, s * 0.3);
+        f.cubicTo(s * 0.35, s * 0.32, s * 0.15, s * 0.1, 0, 0);
+    } else if (art == Einheit::Sichelfrucht) {
+        f.moveTo(0, 0);
+        f.cubicTo(s * 0.25, -s * 0.3, s * 0.75, -s * 0.34, s, -s * 0.02);
+        f.cubicTo(s * 0.75, -s * 0.1, s * 0.3, s * 0.04, 0, 0);
+    } else {
+        f.addEllipse(QPointF(s * 0.5, 0), s * 0.48, s * 0.46);
+    }
+    flaeche(p, f, farbe, s * 0.025, 0.6);
+    p.save();
+    p.setClipPath(f);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(stiftVon(mitDeckkraft(rippen, 0.8), s * 0.018));
+    for (int i = -2; i <= 2; ++i) {
+        QPainterPath r;
+        if (art == Einheit::Sichelfrucht) {
+            r.moveTo(0, 0);
+            r.cubicTo(s * 0.28, -s * (0.12 + 0.035 * i), s * 0.75, -s * (0.19 + 0.035 * i), s,
+                      -s * 0.02);
+        } else if (art == Einheit::Birnfrucht) {
+            r.moveTo(0, 0);
+            r.cubicTo(s * 0.3, i * s * 0.12, s * 0.8, i * s * 0.14, s * 0.97, i * s * 0.05);
+        } else {
+            r.moveTo(s * 0.04, 0);
+            r.cubicTo(s * 0.2, i * s * 0.22, s * 0.8, i * s * 0.22, s * 0.96, 0);
+        }
+        p.drawPath(r);
+    }
+    p.restore();
+}
+
+// Randblüte einer Dolde: die nach außen zeigenden Blütenblätter sind viel größer.
+void randstern(QPainter& p, double s, const QColor& farbe, const QColor& mitte) {
+    const QPointF m(s * 0.3, 0);
+    QPainterPath alle;
+    alle.setFillRule(Qt::WindingFill);
+    const double winkel[] = {0, 62, -62, 140, -140};
+    const double groesse[] = {1.0, 0.75, 0.75, 0.4, 0.4};
+    for (int i = 0; i < 5; ++i) {
+        const double r = s * 0.7 * groesse[i], w = r * 0.55;
+        QPainterPath b;
+        b.moveTo(0, 0);
+        b.cubicTo(r * 0.2, -w, r * 1.05, -w * 1.1, r, 0);
+        b.cubicTo(r * 1.05, w * 1.1, r * 0.2, w, 0, 0);
+        if (i == 0) {
+            QPainterPath kerbe;
+            kerbe.moveTo(r * 1.1, -w * 0.25);
+            kerbe.lineTo(r * 0.82, 0);
+            kerbe.lineTo(r * 1.1, w * 0.25);
+            kerbe.closeSubpath();
+            b = b.subtracted(kerbe);
+        }
+        QTransform t;
+        t.translate(m.x(), m.y());
+        t.rotate(winkel[i]);
+        alle.addPath(t.map(b));
+    }
+    flaeche(p, alle, farbe, std::max(0.3, s / 30), 0.6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(mitte);
+    p.drawEllipse(m, s * 0.1, s * 0.1);
+}
+
 }  // namespace
 
 void teil(QPainter& p, const Teil& t, QPointF ort, double s, double winkel, Zufall& z) {
@@ -440,6 +572,23 @@ void teil(QPainter& p, const Teil& t, QPointF ort, double s, double winkel, Zufa
             flaeche(p, same, oder(QColor(0x8a, 0x6a, 0x40)), s * 0.01);
             break;
         }
+        case Einheit::Koerbchen:
+            koerbchen(p, s, t.farbe, oder(QColor(0xa8, 0xb0, 0x98)));
+            break;
+        case Einheit::Krug:
+            krug(p, s, t.farbe, oder(QColor(0xd8, 0x7a, 0x8a)));
+            break;
+        case Einheit::Horn:
+            horn(p, s, t.farbe, oder(mische(t.farbe, QColor(0x80, 0xa0, 0x40), 0.5)));
+            break;
+        case Einheit::Randstern:
+            randstern(p, s, t.farbe, oder(QColor(0xe0, 0xd0, 0x90)));
+            break;
+        case Einheit::Birnfrucht:
+        case Einheit::Sichelfrucht:
+        case Einheit::Kugelfrucht:
+            spaltfrucht(p, s, t.art, t.farbe, oder(mische(t.farbe, Qt::white, 0.45)));
+            break;
         case Einheit::Frucht: {
             QPainterPath f;
             f.addEllipse(QPointF(s * 0.5, 0), s * 0.5, s * 0.2);

@@ -119,28 +119,35 @@ void schalenbluete(QPainter& p, QPointF mitte, double radius, const QColor& farb
 // Kleine Einheiten, aus denen Blütenstände und Fruchtstände bestehen. Jede sitzt mit ihrem
 // Grund an ort und wächst in Richtung winkel.
 enum class Einheit {
-    Stern,      // flache Blüte mit n Blütenblättern
-    Koepfchen,  // winziges Körbchen (Schafgarbe)
-    Kugel,      // Knäuel, Knospe oder Blütenköpfchen
-    Lippe,      // Lippenblüte
-    Glocke,     // hängende Glocke oder Röhre mit Kelch
-    Urne,       // krugförmig, enger Saum (Bärentraube)
-    Roehre,     // waagrechte Röhre mit dunkler Spitze (Erdrauch)
-    Sporn,      // maskenförmig mit Sporn (Leinkraut)
-    Staub,      // Staubfaden mit Beutel (Wegerich)
-    Beere,      // glänzende Beere
-    Bereift,    // Beere mit Reif (Schlehe, Wacholder)
-    Sammel,     // Sammelfrucht (Brombeere, Himbeere)
-    Hagebutte,  // länglich mit Kelchresten
-    Apfel,      // kleine Apfelfrucht mit Kelchgrube (Weißdorn)
-    Eichel,     // Nuss im Becher
-    Zapfen,     // Hopfenzapfen
-    Schote,     // herzförmiges Schötchen (Hirtentäschel)
-    Kaetzchen,  // hängendes Kätzchen (Birke)
-    Knospe,     // kleine spitze Knospe
-    Zehe,       // Knoblauchzehe
-    Frucht,     // Spaltfrucht der Doldenblütler, gerippt
-    Schirm,     // Flugfrucht mit Haarschirm (Pusteblume)
+    Stern,         // flache Blüte mit n Blütenblättern
+    Koepfchen,     // winziges Körbchen (Schafgarbe)
+    Kugel,         // Knäuel, Knospe oder Blütenköpfchen
+    Lippe,         // Lippenblüte
+    Glocke,        // hängende Glocke oder Röhre mit Kelch
+    Urne,          // krugförmig, enger Saum (Bärentraube)
+    Roehre,        // waagrechte Röhre mit dunkler Spitze (Erdrauch)
+    Sporn,         // maskenförmig mit Sporn (Leinkraut)
+    Staub,         // Staubfaden mit Beutel (Wegerich)
+    Beere,         // glänzende Beere
+    Bereift,       // Beere mit Reif (Schlehe, Wacholder)
+    Sammel,        // Sammelfrucht (Brombeere, Himbeere)
+    Hagebutte,     // länglich mit Kelchresten
+    Apfel,         // kleine Apfelfrucht mit Kelchgrube (Weißdorn)
+    Eichel,        // Nuss im Becher
+    Zapfen,        // Hopfenzapfen
+    Schote,        // herzförmiges Schötchen (Hirtentäschel)
+    Kaetzchen,     // hängendes Kätzchen (Birke)
+    Knospe,        // kleine spitze Knospe
+    Zehe,          // Knoblauchzehe
+    Frucht,        // Spaltfrucht der Doldenblütler, gerippt
+    Schirm,        // Flugfrucht mit Haarschirm (Pusteblume)
+    Koerbchen,     // winziges nickendes Köpfchen mit Hülle (Beifuß, Wermut)
+    Krug,          // bauchiger Krug mit enger Mündung und Zipfeln (Bärentraube)
+    Horn,          // langer, spitz zulaufender Sporn hinter der Blüte (Kapuzinerkresse)
+    Randstern,     // Randblüte mit vergrößerten äußeren Blütenblättern (Koriander)
+    Birnfrucht,    // birnförmig, gerippt, fein behaart (Anis)
+    Sichelfrucht,  // sichelförmig gebogen, mit hellen Rippen (Kümmel)
+    Kugelfrucht,   // kugelig mit feinen Längsrippen (Koriander)
 };
 struct Teil {
     Einheit art = Einheit::Stern;

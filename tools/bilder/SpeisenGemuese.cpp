@@ -164,6 +164,110 @@ void salat(QPainter& p, QPointF m, double w, double h, const QColor& f, const QC
     }
 }
 
+// Butterkopfsalat von schräg oben: ein Kranz weicher, gewellter Außenblätter liegt offen, darin
+// der runde, geschlossene Kopf aus hellen, übereinander gewölbten Blättern.
+void butterkopf(QPainter& p, QPointF m, double w, double h, const QColor& f, const QColor& aussen,
+                Zufall& z) {
+    const QPointF grund = m + QPointF(0, h * 0.12);
+    std::vector<double> winkel;
+    for (int i = 0; i < 9; ++i) winkel.push_back(360.0 * i / 9 + z.zwischen(-8, 8) + 10);
+    // Die hinteren Blätter zuerst, die vorderen liegen darüber.
+    std::sort(winkel.begin(), winkel.end(),
+              [](double x, double y) { return std::sin(x * pi / 180) > std::sin(y * pi / 180); });
+    for (double wi : winkel) {
+        const bool vorn = std::sin(wi * pi / 180) < 0;
+        p.save();
+        p.translate(grund);
+        p.scale(1, 0.5);
+        p.rotate(90 - wi);
+        const double lang = w * 0.5 * z.zwischen(0.92, 1.05);
+        const QPainterPath bl = rundblatt(lang, lang * 0.95, 18, 0.03);
+        const QColor ton = vorn ? aussen : aussen.darker(112);
+        QRadialGradient g(QPointF(0, -lang * 0.2), lang);
+        g.setColorAt(0, mische(ton, f, 0.5));
+        g.setColorAt(0.6, ton);
+        g.setColorAt(1, mische(ton, Qt::white, 0.15));
+        p.setBrush(g);
+        p.setPen(QPen(ton.darker(140), h * 0.005));
+        p.drawPath(bl);
+        p.setClipPath(bl);
+        nerven(p, lang, lang * 0.95, mitDeckkraft(mische(ton, Qt::white, 0.5), 0.7), h * 0.004);
+        p.restore();
+    }
+    // Locker aufgerichtete Blätter umfassen den Kopf wie eine Schale.
+    for (int i = 0; i < 6; ++i) {
+        const double wi = -72 + 144.0 * (i % 2 ? 5 - i / 2 : i / 2) / 5 + z.zwischen(-5, 5);
+        p.save();
+        p.translate(grund);
+        p.scale(1.15, 1);
+        p.rotate(wi);
+        const double lang = h * 0.56 * z.zwischen(0.92, 1.04);
+        const QPainterPath bl = rundblatt(lang, lang * 0.95, 20, 0.03);
+        const QColor ton = mische(aussen, f, 0.45);
+        QRadialGradient g(QPointF(0, -lang * 0.7), lang);
+        g.setColorAt(0, mische(ton, Qt::white, 0.25));
+        g.setColorAt(0.7, ton);
+        g.setColorAt(1, ton.darker(110));
+        p.setBrush(g);
+        p.setPen(QPen(ton.darker(140), h * 0.005));
+        p.drawPath(bl);
+        p.setClipPath(bl);
+        nerven(p, lang, lang * 0.95, mitDeckkraft(mische(ton, Qt::white, 0.55), 0.7), h * 0.004);
+        p.restore();
+    }
+    // Der Kopf: weich gerundet, darauf die Ränder der umhüllenden Blätter als Bögen.
+    const QPointF k = m - QPointF(0, h * 0.02);
+    const double rx = w * 0.25, ry = h * 0.25;
+    QPainterPath kopf;
+    kopf.addEllipse(k, rx, ry);
+    koerper(p, kopf, mische(f, aussen, 0.25), h * 0.005, 0.2);
+    p.save();
+    p.setClipPath(kopf);
+    const double lagen[][3] = {
+        {-0.55, 0.95, -14}, {0.5, 0.95, 16}, {-0.2, 0.78, -6}, {0.25, 0.7, 8}, {0.0, 0.5, 0}};
+    for (const auto& lage : lagen) {
+        const double mx = lage[0] * rx, gr = lage[1];
+        QPainterPath bl;
+        const QPointF u = k + QPointF(mx, ry * 1.05);
+        bl.moveTo(u + QPointF(-rx * 0.75 * gr, 0));
+        for (int i = 0; i <= 24; ++i) {
+            const double t = pi * i / 24;
+            const double r = 1 + 0.025 * std::sin(t * 14);
+            bl.lineTo(
+                u + QPointF(-std::cos(t) * rx * 0.75 * gr * r, -std::sin(t) * ry * 1.55 * gr * r));
+        }
+        bl.closeSubpath();
+        QTransform dreh;
+        dreh.translate(u.x(), u.y());
+        dreh.rotate(lage[2]);
+        dreh.translate(-u.x(), -u.y());
+        const QPainterPath gedreht = dreh.map(bl);
+        const QColor ton = mische(f, aussen, 0.15 + 0.25 * std::abs(lage[0]));
+        QRadialGradient g(k + QPointF(-rx * 0.3, -ry * 0.5), rx * 1.4);
+        g.setColorAt(0, mische(ton, Qt::white, 0.35));
+        g.setColorAt(0.6, ton);
+        g.setColorAt(1, ton.darker(115));
+        p.setBrush(g);
+        p.setPen(QPen(mische(ton, aussen, 0.5), h * 0.006));
+        p.drawPath(gedreht);
+        QPainterPath rippe(u);
+        rippe.quadTo(u + QPointF(0, -ry), u + QPointF(0, -ry * 1.45 * gr));
+        linie(p, dreh.map(rippe), mitDeckkraft(mische(ton, Qt::white, 0.6), 0.7), h * 0.006);
+    }
+    p.restore();
+    randschatten(p, kopf, k + QPointF(-rx * 0.3, -ry * 0.4), rx * 1.2, 0.22);
+    // Vorn schlägt ein Außenblatt über den Kopfrand.
+    p.save();
+    p.translate(grund + QPointF(w * 0.04, h * 0.05));
+    p.scale(1, 0.45);
+    p.rotate(172);
+    const QPainterPath vorn = rundblatt(w * 0.3, w * 0.36, 14, 0.035);
+    flaeche(p, vorn, mische(aussen, f, 0.3), h * 0.005, 0.5);
+    p.setClipPath(vorn);
+    nerven(p, w * 0.3, w * 0.36, mitDeckkraft(mische(aussen, Qt::white, 0.55), 0.7), h * 0.004);
+    p.restore();
+}
+
 void broccoli(QPainter& p, QPointF m, double w, double h, const QColor& f, const QColor& stielF,
               Zufall& z) {
     // Dicker, kurzer Strunk, der sich unter der Krone in Äste teilt; darauf dicht an dicht
@@ -459,7 +563,27 @@ void sellerie(QPainter& p, QPointF m, double w, double h, const QColor& f, const
         r.quadTo(q + QPointF(w * 0.02, w * 0.01), q + QPointF(w * 0.04, -w * 0.005));
         linie(p, r, mitDeckkraft(f.darker(150), 0.5), w * 0.006);
     }
+    // Raue, knollige Schale: dunkle Narben der Wurzeln, zum Grund hin dichter.
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 70; ++i) {
+        const double yy = std::sqrt(z.eins());
+        const QPointF q = m + QPointF(z.zwischen(-0.4, 0.4) * w, (yy * 0.75 - 0.3) * h);
+        p.setBrush(mitDeckkraft(f.darker(z.eins() < 0.5 ? 160 : 130), 0.45));
+        p.drawEllipse(q, w * z.zwischen(0.006, 0.016), w * z.zwischen(0.004, 0.01));
+    }
     p.restore();
+    // Das Wurzelgeflecht wächst aus der unteren Knollenhälfte und kräuselt sich nach unten.
+    QPainterPath geflecht;
+    for (int i = 0; i < 46; ++i) {
+        const double t = z.zwischen(0.08, 0.92) * pi;
+        const QPointF s0 = m + QPointF(std::cos(t) * w * 0.4, std::sin(t) * h * 0.3 + h * 0.05);
+        const double lang = w * z.zwischen(0.06, 0.16);
+        const double richt = pi / 2 + (std::cos(t) * 0.9) + z.zwischen(-0.4, 0.4);
+        const QPointF e = s0 + QPointF(std::cos(richt), std::sin(richt) * 0.6) * lang;
+        geflecht.moveTo(s0);
+        geflecht.quadTo((s0 + e) / 2 + QPointF(z.zwischen(-1, 1) * lang * 0.3, lang * 0.2), e);
+    }
+    linie(p, geflecht, mitDeckkraft(f.darker(150), 0.85), w * 0.009);
 }
 
 }  // namespace
@@ -475,6 +599,8 @@ void kopfBefehl(QPainter& p, const Befehl& b) {
         kohl(p, m, w, h, f, zweite, z);
     else if (form == u"salat")
         salat(p, m, w, h, f, zweite, z);
+    else if (form == u"butterkopf")
+        butterkopf(p, m, w, h, f, zweite, z);
     else if (form == u"broccoli")
         broccoli(p, m, w, h, f, zweite, z);
     else if (form == u"artischocke")
@@ -708,6 +834,29 @@ void schoteBefehl(QPainter& p, const Befehl& b) {
             q, q + QPointF(std::cos(wi * pi / 180) * d * 0.12, std::sin(wi * pi / 180) * d * 0.12));
     }
     walze(p, weg, f, QPointF(-l / 2, 0), QPointF(l / 2, 0), d * 0.03, 0.3);
+    const int haare = static_cast<int>(b.zahl(QStringLiteral("haare"), 0));
+    if (haare > 0) {
+        // Dicht behaarte Hülse (Sojabohne): kurze, schräg anliegende Härchen auf der Fläche
+        // und ein heller Flaum am Umriss, in einem Weg gezeichnet.
+        QPainterPath flaum;
+        for (int i = 0; i < haare; ++i) {
+            const QPointF q(z.zwischen(-0.5, 0.5) * l, z.zwischen(-0.45, 0.45) * d);
+            if (!weg.contains(q)) continue;
+            const double wi = z.zwischen(-40, 40) * pi / 180;
+            flaum.moveTo(q);
+            flaum.lineTo(q + QPointF(std::cos(wi), std::sin(wi)) * (d * 0.1));
+        }
+        for (int i = 0; i < haare / 2; ++i) {
+            const double t = z.eins();
+            const QPointF q = weg.pointAtPercent(t);
+            const double wi = (-weg.angleAtPercent(t) + 90 + z.zwischen(-30, 30)) * pi / 180;
+            flaum.moveTo(q);
+            flaum.lineTo(q + QPointF(std::cos(wi), std::sin(wi)) * (d * 0.1));
+        }
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(mitDeckkraft(mische(f, QColor(0xd8, 0xb0, 0x70), 0.6), 0.75), d * 0.014));
+        p.drawPath(flaum);
+    }
     if (bohne.isValid()) {
         // Geöffnete Hülse: die Bohnen liegen in ihren Fächern.
         for (int i = 0; i < n; ++i) {
