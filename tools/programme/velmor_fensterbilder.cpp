@@ -77,8 +77,8 @@ int main(int argc, char* argv[]) {
     Haupt haupt(false);
     speichern(&haupt, QStringLiteral("Haupt"));
 
-    BildPfad = EigenePfad + QStringLiteral("dummy.jpg");
-    BildTitel = QStringLiteral("Eigenes Bild");
+    BildPfad = AppPfad + QStringLiteral("Foto/30.jpg");
+    BildTitel = QStringLiteral("Kamille");
     speichern(Fenster::zeige<Bildshow>(), QStringLiteral("Bildshow"));
     alleSchliessen<Bildshow>();
 
