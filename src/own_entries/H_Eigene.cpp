@@ -23,15 +23,6 @@ namespace {
 
 const QString dummy = QStringLiteral("dummy.jpg");
 
-QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, const QString& tipp,
-                   QRect ort) {
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(QLatin1String(name));
-    k->setGeometry(ort);
-    k->setToolTip(tipp);
-    return k;
-}
-
 QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, QRect ort) {
     auto* l = new QLabel(text, eltern);
     l->setObjectName(QLatin1String(name));
@@ -86,33 +77,33 @@ H_Eigene::H_Eigene(QWidget* eltern) : QWidget(eltern) {
     Frame1->setGeometry(Fenster::rechteck(7080, 4710, 2835, 1755));
     Frame1->setAutoFillBackground(true);
     Fenster::faerbe(Frame1, QColor(0xFF, 0xFF, 0xC0), {QPalette::Window});
-    Command4 =
-        knopf(Frame1, "Command4", QStringLiteral("&Hinzufügen"),
-              QStringLiteral("neuen Datensatz hinzufügen"), Fenster::rechteck(270, 210, 2385, 435));
-    Command8 = knopf(Frame1, "Command8", QStringLiteral("&Ändern"),
-                     QStringLiteral("vorhandenen Datensatz ändern"),
-                     Fenster::rechteck(270, 720, 2385, 435));
-    Command6 = knopf(Frame1, "Command6", QStringLiteral("&Löschen"),
-                     QStringLiteral("Datensatz unwiderruflich löschen"),
-                     Fenster::rechteck(270, 1230, 2385, 435));
+    Command4 = Fenster::knopf(Frame1, "Command4", QStringLiteral("&Hinzufügen"),
+                              QStringLiteral("neuen Datensatz hinzufügen"),
+                              Fenster::rechteck(270, 210, 2385, 435));
+    Command8 = Fenster::knopf(Frame1, "Command8", QStringLiteral("&Ändern"),
+                              QStringLiteral("vorhandenen Datensatz ändern"),
+                              Fenster::rechteck(270, 720, 2385, 435));
+    Command6 = Fenster::knopf(Frame1, "Command6", QStringLiteral("&Löschen"),
+                              QStringLiteral("Datensatz unwiderruflich löschen"),
+                              Fenster::rechteck(270, 1230, 2385, 435));
     // Die Knöpfe im Rahmen sollen nicht dessen gelben Grund annehmen.
     for (QPushButton* k : {Command4, Command8, Command6}) {
         k->setPalette(palette());
         k->setAutoFillBackground(false);
     }
 
-    Command7 = knopf(this, "Command7", QStringLiteral("&komplette Datenbank löschen"),
-                     QStringLiteral("alle eigenen Einträge löschen"),
-                     Fenster::rechteck(7110, 6930, 2865, 435));
-    Command2 = knopf(this, "Command2", QStringLiteral("&Clipboard"),
-                     QStringLiteral("aktuellen Datensatz in die Zwischenablage kopieren"),
-                     Fenster::rechteck(60, 6960, 1800, 375));
-    Command3 = knopf(this, "Command3", QStringLiteral("&Drucken"),
-                     QStringLiteral("aktuellen Datensatz ausdrucken"),
-                     Fenster::rechteck(2010, 6960, 1800, 375));
-    Command1 = knopf(this, "Command1", QStringLiteral("&Schließen"),
-                     QStringLiteral("Fenster schließen und Daten speichern"),
-                     Fenster::rechteck(5160, 6960, 1800, 375));
+    Command7 = Fenster::knopf(this, "Command7", QStringLiteral("&komplette Datenbank löschen"),
+                              QStringLiteral("alle eigenen Einträge löschen"),
+                              Fenster::rechteck(7110, 6930, 2865, 435));
+    Command2 = Fenster::knopf(this, "Command2", QStringLiteral("&Clipboard"),
+                              QStringLiteral("aktuellen Datensatz in die Zwischenablage kopieren"),
+                              Fenster::rechteck(60, 6960, 1800, 375));
+    Command3 = Fenster::knopf(this, "Command3", QStringLiteral("&Drucken"),
+                              QStringLiteral("aktuellen Datensatz ausdrucken"),
+                              Fenster::rechteck(2010, 6960, 1800, 375));
+    Command1 = Fenster::knopf(this, "Command1", QStringLiteral("&Schließen"),
+                              QStringLiteral("Fenster schließen und Daten speichern"),
+                              Fenster::rechteck(5160, 6960, 1800, 375));
 
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });

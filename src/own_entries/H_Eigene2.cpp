@@ -117,14 +117,12 @@ H_Eigene2::H_Eigene2(QWidget* eltern) : QDialog(eltern) {
     Label2->setGeometry(Fenster::rechteck(7200, 2850, 2865, 315));
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Command4 = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    Command4->setObjectName(QStringLiteral("Command4"));
-    Command4->setGeometry(Fenster::rechteck(7440, 5970, 2385, 435));
-    Command4->setToolTip(QStringLiteral("Eingaben verwerfen und Fenster schließen"));
-    Command1 = new QPushButton(QStringLiteral("&Übernehmen"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(Fenster::rechteck(7440, 6510, 2385, 435));
-    Command1->setToolTip(QStringLiteral("neuen Datensatz hinzufügen"));
+    Command4 = Fenster::knopf(this, "Command4", QStringLiteral("&Abbrechen"),
+                              QStringLiteral("Eingaben verwerfen und Fenster schließen"),
+                              Fenster::rechteck(7440, 5970, 2385, 435));
+    Command1 = Fenster::knopf(this, "Command1", QStringLiteral("&Übernehmen"),
+                              QStringLiteral("neuen Datensatz hinzufügen"),
+                              Fenster::rechteck(7440, 6510, 2385, 435));
     // Die Eingabetaste in der Überschrift soll weder übernehmen noch abbrechen.
     for (QPushButton* k : {Command4, Command1}) {
         k->setAutoDefault(false);

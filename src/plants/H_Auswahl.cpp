@@ -62,10 +62,9 @@ H_Auswahl::H_Auswahl(QWidget* eltern) : QWidget(eltern) {
     List2 = liste(this, "List2", Fenster::rechteck(4935, 675, 4680, 5010), QColor(0xFF, 0xE0, 0xC0),
                   QStringLiteral("per Mausklick zur Pflanzenbeschreibung"));
 
-    Command1 = new QPushButton(QStringLiteral("&Schließen"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(Fenster::rechteck(7800, 5805, 1815, 405));
-    Command1->setToolTip(QStringLiteral("hier schließen Sie das Fenster"));
+    Command1 = Fenster::knopf(this, "Command1", QStringLiteral("&Schließen"),
+                              QStringLiteral("hier schließen Sie das Fenster"),
+                              Fenster::rechteck(7800, 5805, 1815, 405));
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
     // Gewählt wird über die Markierung, nicht über den Fokusrahmen: so öffnet schon das bloße

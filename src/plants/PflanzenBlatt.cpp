@@ -78,11 +78,8 @@ QLabel* beschriftung(QWidget* eltern, const QString& text, QRect ort, const QFon
 
 QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, const QString& tipp,
                    int x, int breite) {
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(QString::fromLatin1(name));
-    k->setToolTip(tipp);
-    k->setGeometry(Fenster::rechteck(x, knopfOben, breite, knopfHoehe));
-    return k;
+    return Fenster::knopf(eltern, name, text, tipp,
+                          Fenster::rechteck(x, knopfOben, breite, knopfHoehe));
 }
 
 }  // namespace

@@ -173,10 +173,9 @@ Copy::Copy(QWidget* eltern) : QWidget(eltern) {
     Fenster::faerbe(Text1, grau, {QPalette::Base});
     Text1->viewport()->setAutoFillBackground(true);
 
-    Command1 = new QPushButton(QStringLiteral("&Schließen"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(Fenster::rechteck(5355, 4230, 1260, 345));
-    Command1->setToolTip(QStringLiteral("Das Fenster schließen "));
+    Command1 = Fenster::knopf(this, "Command1", QStringLiteral("&Schließen"),
+                              QStringLiteral("Das Fenster schließen "),
+                              Fenster::rechteck(5355, 4230, 1260, 345));
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
     SSTab1->setCurrentIndex(0);

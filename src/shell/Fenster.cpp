@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QKeySequence>
 #include <QPalette>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 
@@ -87,6 +88,15 @@ QFont festeSchrift(qreal punkt, bool fett) {
     f.setPointSizeF(punkt);
     f.setBold(fett);
     return f;
+}
+
+QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, const QString& tipp,
+                   const QRect& ort) {
+    auto* k = new QPushButton(text, eltern);
+    k->setObjectName(QLatin1String(name));
+    k->setGeometry(ort);
+    k->setToolTip(tipp);
+    return k;
 }
 
 void faerbe(QWidget* w, const QColor& farbe, std::initializer_list<QPalette::ColorRole> rollen) {

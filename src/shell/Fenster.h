@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QWidget>
 
+class QPushButton;
+
 namespace Fenster {
 
 // 15 Twips sind ein geräteunabhängiges Pixel.
@@ -39,6 +41,9 @@ QFont schrift(qreal punkt, bool fett = false);
 // "Courier New" mit fester Zeichenbreite (sonst Liberation Mono): die Tabellenzeilen tragen
 // ihr Layout in Leerzeichen.
 QFont festeSchrift(qreal punkt, bool fett = true);
+// Ein Knopf mit Namen, Aufschrift, Hinweis und Platz in Bildpunkten.
+QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, const QString& tipp,
+                   const QRect& ort);
 // Färbt die Rollen eines Elements; mit der Rolle Window füllt es seinen Hintergrund selbst.
 void faerbe(QWidget* w, const QColor& farbe,
             std::initializer_list<QPalette::ColorRole> rollen = {QPalette::Window, QPalette::Base});
