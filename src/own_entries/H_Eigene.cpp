@@ -4,9 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>

@@ -1,10 +1,7 @@
 #include "plants/PflanzenBlatt.h"
 
-#include <QEvent>
 #include <QFrame>
-#include <QImageReader>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyledItemDelegate>
