@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "own_entries/EigeneDatenbank.h"
-#include "shell/Werte.h"
+#include "content/Werte.h"
 
 namespace {
 

@@ -3,11 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QSlider>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QSlider>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -15,8 +16,8 @@
 #include "plants/H_Alpha.h"
 #include "plants/H_Ausgabe.h"
 #include "plants/H_Auswahl.h"
-#include "shell/Fenster.h"
-#include "shell/Werte.h"
+#include "fensterbau/Fenster.h"
+#include "content/Werte.h"
 
 namespace {
 
@@ -31,10 +32,11 @@ void schliessen() {
 void AlphaAnzeige(benchmark::State& state) {
     H_Alpha* f = Fenster::zeige<H_Alpha>();
     QApplication::processEvents();
+    // Gewählt wird wie vom Benutzer: über das Namensfeld.
+    auto* namen = f->findChild<QComboBox*>(QStringLiteral("Combo1"));
     int n = 0;
     for (auto _ : state) {
-        f->Nummer = qint16(n % 60 + 1);
-        f->Anzeige();
+        namen->setCurrentIndex(n % 60);
         ++n;
     }
     schliessen<H_Alpha>();
@@ -46,9 +48,10 @@ void AusgabeSchieberSchritt(benchmark::State& state) {
     PflanzenPosition = 1;
     H_Ausgabe* f = Fenster::zeige<H_Ausgabe>();
     QApplication::processEvents();
+    auto* schieber = f->findChild<QSlider*>(QStringLiteral("Slider1"));
     int schritt = 0;
     for (auto _ : state) {
-        f->Slider1->setValue(schritt % 8 + 1);
+        schieber->setValue(schritt % 8 + 1);
         ++schritt;
     }
     schliessen<H_Ausgabe>();

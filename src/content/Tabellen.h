@@ -6,6 +6,8 @@
 #include <cassert>
 #include <cstdint>
 
+#include "content/Groessen.h"
+
 template <int N>
 class Tabelle {
   public:
@@ -44,23 +46,23 @@ class Tabelle {
     std::array<std::uint8_t, N> zaehler_{};
 };
 
-inline Tabelle<2114> SeeleText;
-inline Tabelle<35> SeeleIndex;
-inline Tabelle<155> Sprichwoerter;
-inline Tabelle<46> KrankheitsNamen;
-inline Tabelle<46> KrankheitsPflanzen;
-inline Tabelle<44> NahrungsNamen;
-inline Tabelle<39> BeschwerdenNamen;
-inline Tabelle<39> BeschwerdenNahrung;
-inline Tabelle<60> PflanzenNamen;
-inline Tabelle<35> SprichwortBereich;
-inline Tabelle<112> WeitereNahrungText;
-inline Tabelle<16> WeitereNahrungNamen;
-inline Tabelle<360> MonatsKalender;
-inline Tabelle<3600> PflanzenText;
-inline Tabelle<240> DrogenText;
-inline Tabelle<11> EinfrierText;
-inline Tabelle<67> HinweisText;
-inline Tabelle<129> JahresKalender;
-inline Tabelle<242> GewuerzText;
-inline Tabelle<1980> NahrungsText;
+inline Tabelle<Groesse::SeeleText> SeeleText;
+inline Tabelle<Groesse::SeeleIndex> SeeleIndex;
+inline Tabelle<Groesse::Sprichwoerter> Sprichwoerter;
+inline Tabelle<Groesse::KrankheitsNamen> KrankheitsNamen;
+inline Tabelle<Groesse::KrankheitsPflanzen> KrankheitsPflanzen;
+inline Tabelle<Groesse::NahrungsNamen> NahrungsNamen;
+inline Tabelle<Groesse::BeschwerdenNamen> BeschwerdenNamen;
+inline Tabelle<Groesse::BeschwerdenNahrung> BeschwerdenNahrung;
+inline Tabelle<Groesse::PflanzenNamen> PflanzenNamen;
+inline Tabelle<Groesse::SprichwortBereich> SprichwortBereich;
+inline Tabelle<Groesse::WeitereNahrungText> WeitereNahrungText;
+inline Tabelle<Groesse::WeitereNahrungNamen> WeitereNahrungNamen;
+inline Tabelle<Groesse::MonatsKalender> MonatsKalender;
+inline Tabelle<Groesse::PflanzenText> PflanzenText;
+inline Tabelle<Groesse::DrogenText> DrogenText;
+inline Tabelle<Groesse::EinfrierText> EinfrierText;
+inline Tabelle<Groesse::HinweisText> HinweisText;
+inline Tabelle<Groesse::JahresKalender> JahresKalender;
+inline Tabelle<Groesse::GewuerzText> GewuerzText;
+inline Tabelle<Groesse::NahrungsText> NahrungsText;

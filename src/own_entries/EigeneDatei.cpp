@@ -3,28 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "content/Windows1252.h"
+
 namespace EigeneDatei {
 
 namespace {
 
-// Windows-1252 weicht nur bei 0x80..0x9F von Latin-1 ab; 0 heißt: dort steht kein Zeichen.
-constexpr char16_t kBereich80[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
 bool erlaubtesSteuerzeichen(unsigned c) {
     return c == '\t' || c == '\r' || c == '\n';
-}
-
-// Byte für ein Zeichen, -1 wenn Windows-1252 es nicht hat.
-int byteFuer(char32_t z) {
-    if (z < 0x80) return int(z);
-    if (z >= 0xA0 && z <= 0xFF) return int(z);
-    if (z > 0xFFFF) return -1;
-    for (int i = 0; i < 32; ++i)
-        if (kBereich80[i] != 0 && kBereich80[i] == z) return 0x80 + i;
-    return -1;
 }
 
 // Code-Punkt an Stelle i; ein einzelnes Surrogat steht für sich.
@@ -142,7 +128,7 @@ bool kodiereIn(QByteArray& aus, QStringView wert) {
         }
         const char32_t u = zeichenAn(wert, i);
         ok = ok && Speicherbar(u);
-        const int b = byteFuer(u);
+        const int b = Windows1252Byte(u);
         *z++ = char(b < 0 ? '?' : b);
     }
     aus.truncate(z - aus.constData());
@@ -154,7 +140,7 @@ bool kodiereIn(QByteArray& aus, QStringView wert) {
 bool Speicherbar(char32_t z) {
     if (z == '"' || z == 0x7F) return false;
     if (z < 0x20) return erlaubtesSteuerzeichen(z);
-    return byteFuer(z) >= 0;
+    return Windows1252Byte(z) >= 0;
 }
 
 QString NichtSpeicherbar(QStringView wert) {
@@ -175,10 +161,8 @@ QString Dekodieren(QByteArrayView bytes, bool* sauber) {
     bool ok = true;
     for (char roh : bytes) {
         const auto b = static_cast<unsigned char>(roh);
-        char16_t u = b;
-        if (b >= 0x80 && b <= 0x9F)
-            u = kBereich80[b - 0x80];
-        else if ((b < 0x20 && !erlaubtesSteuerzeichen(b)) || b == 0x7F)
+        char16_t u = Windows1252Zeichen(b);
+        if ((b < 0x20 && !erlaubtesSteuerzeichen(b)) || b == 0x7F)
             u = 0;
         if (u == 0) {
             ok = false;

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "own_entries/EigeneDatei.h"
-#include "shell/Werte.h"
+#include "content/Werte.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <QSignalBlocker>
 
 #include "own_entries/H_Eigene2.h"
-#include "printing/Druck.h"
-#include "shell/Bildfeld.h"
-#include "shell/Bildshow.h"
-#include "shell/Fenster.h"
-#include "shell/Meldung.h"
-#include "shell/Werte.h"
+#include "printing/Druckleiste.h"
+#include "fensterbau/Bildfeld.h"
+#include "fensterbau/Bildshow.h"
+#include "fensterbau/Fenster.h"
+#include "plattform/Meldung.h"
+#include "content/Werte.h"
 
 namespace {
 
@@ -93,12 +93,16 @@ H_Eigene::H_Eigene(QWidget* eltern) : QWidget(eltern) {
     Command7 = Fenster::knopf(this, "Command7", QStringLiteral("&komplette Datenbank löschen"),
                               QStringLiteral("alle eigenen Einträge löschen"),
                               Fenster::rechteck(7110, 6930, 2865, 435));
-    Command2 = Fenster::knopf(this, "Command2", QStringLiteral("&Clipboard"),
-                              QStringLiteral("aktuellen Datensatz in die Zwischenablage kopieren"),
-                              Fenster::rechteck(60, 6960, 1800, 375));
-    Command3 = Fenster::knopf(this, "Command3", QStringLiteral("&Drucken"),
-                              QStringLiteral("aktuellen Datensatz ausdrucken"),
-                              Fenster::rechteck(2010, 6960, 1800, 375));
+    const Druckleiste::Knoepfe leiste = Druckleiste::anlegen(
+        this,
+        {"Command2", QStringLiteral("&Clipboard"),
+         QStringLiteral("aktuellen Datensatz in die Zwischenablage kopieren"),
+         Fenster::rechteck(60, 6960, 1800, 375)},
+        {"Command3", QStringLiteral("&Drucken"), QStringLiteral("aktuellen Datensatz ausdrucken"),
+         Fenster::rechteck(2010, 6960, 1800, 375)},
+        {}, [this] { return aktuellerEintrag(); });
+    Command2 = leiste.kopieren;
+    Command3 = leiste.drucken;
     Command1 = Fenster::knopf(this, "Command1", QStringLiteral("&Schließen"),
                               QStringLiteral("Fenster schließen und Daten speichern"),
                               Fenster::rechteck(5160, 6960, 1800, 375));
@@ -107,8 +111,6 @@ H_Eigene::H_Eigene(QWidget* eltern) : QWidget(eltern) {
     connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
     connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     laden();
@@ -299,16 +301,6 @@ QStringList H_Eigene::aktuellerEintrag() const {
     QStringList zeilen{Daten.Titel[aktuell_], QString()};
     zeilen += EigeneDatenbank::AnzeigeText(Daten.Texte[aktuell_]).split(QLatin1Char('\n'));
     return zeilen;
-}
-
-void H_Eigene::Command2_Click() {
-    const QStringList zeilen = aktuellerEintrag();
-    if (!zeilen.isEmpty()) TextKopieren(zeilen);
-}
-
-void H_Eigene::Command3_Click() {
-    const QStringList zeilen = aktuellerEintrag();
-    if (!zeilen.isEmpty()) TextDrucken(zeilen, this);
 }
 
 bool H_Eigene::speichern() {

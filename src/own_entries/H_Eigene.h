@@ -43,8 +43,6 @@ class H_Eigene : public QWidget {
     void Command8_Click();  // &Ändern
     void Command6_Click();  // &Löschen
     void Command7_Click();  // &komplette Datenbank löschen
-    void Command2_Click();  // &Clipboard
-    void Command3_Click();  // &Drucken
     void Command1_Click();  // &Schließen
 
     void EintragZeigen(int k);

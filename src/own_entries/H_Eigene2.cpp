@@ -13,11 +13,11 @@
 
 #include "own_entries/EigeneDatenbank.h"
 #include "own_entries/H_Eigene.h"
-#include "own_entries/StdDialoge.h"
-#include "shell/Bildfeld.h"
-#include "shell/Fenster.h"
-#include "shell/Meldung.h"
-#include "shell/Werte.h"
+#include "plattform/StdDialoge.h"
+#include "fensterbau/Bildfeld.h"
+#include "fensterbau/Fenster.h"
+#include "plattform/Meldung.h"
+#include "content/Werte.h"
 
 namespace {
 

@@ -10,16 +10,14 @@ class H_Alpha : public PflanzenBlatt {
   public:
     explicit H_Alpha(QWidget* eltern = nullptr);
 
-    QComboBox* Combo1;
-
-    qint16 Nummer = 0;  // gezeigte Pflanze 1..60, 0 solange nichts gewählt ist
-
-    // Zeigt die Pflanze Nummer.
-    void Anzeige();
-
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
+    // Die gezeigte Pflanze 1..60, 0 solange nichts gewählt ist.
+    qint16 Nummer() const { return nummer; }
 
   private:
+    // Zeigt die Pflanze nummer.
+    void Anzeige();
     void Combo1_Click();
+
+    QComboBox* Combo1;
+    qint16 nummer = 0;
 };

@@ -13,19 +13,16 @@ class H_Ausgabe : public PflanzenBlatt {
   public:
     explicit H_Ausgabe(QWidget* eltern = nullptr);
 
-    QLabel* Label8;
-    QSlider* Slider1;
-
-    qint16 Anzahl = 0;                 // Pflanzen der Krankheit, 1..8
-    std::array<qint16, 9> Pflanzen{};  // Stellen 1..8: Pflanzennummer oder 0
-
-    // Text des Hinweises, der beim Ziehen des Reglers die Pflanze unter dem Regler nennt.
-    const QString& Ziehhinweis() const { return ziehhinweis; }
+    // Pflanzen der gewählten Krankheit, 0..8.
+    qint16 Anzahl() const { return anzahl; }
 
   private:
     void Zeigen(int p);
-    void Slider1_Change();
-    void Slider1_Scroll();
+    void Slider1_Change(int stelle);
+    QString Ziehhinweis(int stelle) const;
 
-    QString ziehhinweis;
+    QLabel* Label8;
+    QSlider* Slider1;
+    qint16 anzahl = 0;
+    std::array<qint16, 9> Pflanzen{};  // Stellen 1..8: Pflanzennummer oder 0
 };

@@ -8,8 +8,8 @@
 #include "content/Tabellen.h"
 #include "plants/H_Ausgabe.h"
 #include "plants/PflanzenBlatt.h"
-#include "shell/Fenster.h"
-#include "shell/Werte.h"
+#include "fensterbau/Fenster.h"
+#include "content/Werte.h"
 
 namespace {
 
@@ -46,12 +46,8 @@ int gewaehlt(const QListWidget* l) {
 }  // namespace
 
 H_Auswahl::H_Auswahl(QWidget* eltern) : QWidget(eltern) {
-    // Als Dialog mit Besitzer erscheint das Fenster nicht in der Taskleiste.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    setObjectName(QStringLiteral("H_Auswahl"));
-    setWindowTitle(QStringLiteral("Auswahl der Heilkräuter"));
-    setFont(Fenster::schrift(8.25, false));
-    Fenster::einrichten(this, 9735, 6315, QColor(0xE0, 0xE0, 0xE0), 42);
+    Fenster::aufbauen(this, {"H_Auswahl", QStringLiteral("Auswahl der Heilkräuter"), 9735, 6315,
+                             Fenster::grau, 42});
 
     Label1 = ueberschrift(this, "Label1", QStringLiteral("Krankheitsbild"),
                           Fenster::rechteck(120, 120, 4605, 495), QColor(0xFF, 0xFF, 0x80));

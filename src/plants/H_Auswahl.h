@@ -11,13 +11,13 @@ class H_Auswahl : public QWidget {
   public:
     explicit H_Auswahl(QWidget* eltern = nullptr);
 
+  private:
     QLabel* Label1;
     QLabel* Label2;
     QListWidget* List1;
     QListWidget* List2;
     QPushButton* Command1;
 
-  private:
     void List1_Click();
     void List2_Click();
 };

@@ -2,17 +2,13 @@
 
 #include <QFrame>
 #include <QListWidget>
-#include <QPixmap>
-#include <QPushButton>
-#include <QStyledItemDelegate>
 
 #include "content/Kodierung.h"
 #include "content/Tabellen.h"
-#include "printing/Druck.h"
-#include "shell/Bildfeld.h"
-#include "shell/Bildshow.h"
-#include "shell/Fenster.h"
-#include "shell/Werte.h"
+#include "fensterbau/Bildkasten.h"
+#include "fensterbau/Blattteile.h"
+#include "fensterbau/Fenster.h"
+#include "printing/Druckleiste.h"
 
 namespace {
 
@@ -56,16 +52,6 @@ int rasterHoehe(const Rasterzeile& r) {
     return r.ersteZeile == 0 ? 450 : r.zeilen * zeilenHoehe + 2 * innen;
 }
 
-// Alle Zeilen der Beschreibung gleich hoch, auch die leeren, und ohne jede Zeile auszumessen.
-class GleicheZeilen : public QStyledItemDelegate {
-  public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-        // Höchstens fünfzig Zeichen je Zeile, in fester Zeichenbreite.
-        return {option.fontMetrics.averageCharWidth() * 50 + 8, option.fontMetrics.height() + 1};
-    }
-};
-
 QLabel* beschriftung(QWidget* eltern, const QString& text, QRect ort, const QFont& schrift) {
     auto* l = new QLabel(text, eltern);
     l->setGeometry(ort);
@@ -73,20 +59,12 @@ QLabel* beschriftung(QWidget* eltern, const QString& text, QRect ort, const QFon
     return l;
 }
 
-QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, const QString& tipp,
-                   int x, int breite) {
-    return Fenster::knopf(eltern, name, text, tipp,
-                          Fenster::rechteck(x, knopfOben, breite, knopfHoehe));
-}
-
 }  // namespace
 
-PflanzenBlatt::PflanzenBlatt(QWidget* eltern, bool mitSchieber) : QWidget(eltern) {
-    // Als Dialog mit Besitzer erscheint das Fenster nicht in der Taskleiste.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QStringLiteral("Pflanzenbeschreibung und Heilwirkung"));
-    setFont(Fenster::schrift(8.25, false));
-    Fenster::einrichten(this, breiteTwips, hoeheTwips, QColor(0xE0, 0xE0, 0xE0), 43);
+PflanzenBlatt::PflanzenBlatt(QWidget* eltern, const char* name, bool mitSchieber)
+    : QWidget(eltern) {
+    Fenster::aufbauen(this, {name, QStringLiteral("Pflanzenbeschreibung und Heilwirkung"),
+                             breiteTwips, hoeheTwips, Fenster::grau, 43});
 
     const QFont kopfSchrift = Fenster::schrift(9.75, true);
     const QFont zeilenSchrift = Fenster::festeSchrift(11.25);
@@ -132,69 +110,50 @@ PflanzenBlatt::PflanzenBlatt(QWidget* eltern, bool mitSchieber) : QWidget(eltern
         oben += hoehe + 30;
     }
 
-    Image1 = Bildfeld::erzeugen(this, Fenster::rechteck(links, unten, 2250, 1935),
-                                QStringLiteral("Bild durch anklicken vergrößern"),
-                                [this] { Image1_Click(); });
-
     const QString hinweis = mitSchieber ? QStringLiteral("Bild kann durch Mausklick")
                                         : QStringLiteral("Das Bild kann durch Mausklick");
-    Bildhinweis1 = beschriftung(this, hinweis, Fenster::rechteck(links, 7305, 2250, 210), font());
-    Bildhinweis2 = beschriftung(this, QStringLiteral("vergrößert werden"),
-                                Fenster::rechteck(links, 7500, 2250, 210), font());
-    Bildhinweis1->setObjectName(QStringLiteral("Bildhinweis1"));
-    Bildhinweis2->setObjectName(QStringLiteral("Bildhinweis2"));
-    Bildhinweis1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Bildhinweis2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Bild = new Bildkasten(this, Fenster::rechteck(links, unten, 2250, 1935),
+                          Fenster::rechteck(links, 7305, 2250, 210),
+                          Fenster::rechteck(links, 7500, 2250, 210), hinweis,
+                          QStringLiteral("vergrößert werden"),
+                          QStringLiteral("Bild durch anklicken vergrößern"));
 
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(Fenster::rechteck(datenLinks, unten, 7665, 2100));
-    List1->setFont(zeilenSchrift);
-    List1->setUniformItemSizes(true);
-    List1->setItemDelegate(new GleicheZeilen(List1));
+    List1 = Blattteile::zeilenliste(this, "List1", Fenster::rechteck(datenLinks, unten, 7665, 2100),
+                                    zeilenSchrift, 50);
 
     const int knopfBreite = mitSchieber ? 1575 : 1815;
-    Clip = knopf(this, "Clip", QStringLiteral("&Clipboard"),
-                 QStringLiteral("Text in die Zwischenablage kopieren"), datenLinks, knopfBreite);
-    Drucken = knopf(this, "Drucken", QStringLiteral("&Drucken"), QStringLiteral("Text ausdrucken"),
-                    datenLinks + knopfBreite + 90, knopfBreite);
-    Command1 = knopf(this, "Command1", QStringLiteral("&Schließen"),
-                     QStringLiteral("Das Fenster schließen"), 10080 - knopfBreite, knopfBreite);
-    connect(Clip, &QPushButton::clicked, this, [this] { Clip_Click(); });
-    connect(Drucken, &QPushButton::clicked, this, [this] { Drucken_Click(); });
-    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    auto knopfPlatz = [](int x, int breite) {
+        return Fenster::rechteck(x, knopfOben, breite, knopfHoehe);
+    };
+    Druckleiste::standard(this, knopfPlatz(datenLinks, knopfBreite),
+                          knopfPlatz(datenLinks + knopfBreite + 90, knopfBreite),
+                          knopfPlatz(10080 - knopfBreite, knopfBreite), [this] { return Blatttext(); });
 }
 
 QRect PflanzenBlatt::Schieberplatz() {
     return Fenster::rechteck(datenLinks + 2 * 1575 + 180, knopfOben + 60, 2535, 285);
 }
 
-QString PflanzenBlatt::Bildpfad(int n) {
-    return AppPfad + QStringLiteral("Foto/") + QString::number(n) + QStringLiteral(".jpg");
+const QString& PflanzenBlatt::AktBildPfad() const {
+    return Bild->pfad();
+}
+const QString& PflanzenBlatt::AktBildTitel() const {
+    return Bild->titel();
 }
 
-void PflanzenBlatt::SatzZeigen(int p) {
-    for (int k = 2; k <= 15; ++k) Zeile[k - 1]->setText(PflanzenText(SatzZelle(p, k, 60)));
+void PflanzenBlatt::SatzZeigen(int p, const QString& titel) {
+    constexpr int R = Satzlaenge::Pflanze;
+    for (int k = 2; k <= 15; ++k) Zeile[k - 1]->setText(PflanzenText(SatzZelle(p, k, R)));
     QStringList beschreibung;
     beschreibung.reserve(45);
-    for (int j = 16; j <= 60; ++j) beschreibung += PflanzenText(SatzZelle(p, j, 60));
-    List1->clear();
-    List1->addItems(beschreibung);
-    AktBildPfad = Bildpfad(p);
-    BildLaden(AktBildPfad);
-}
-
-// Fehlt das Bild oder lässt es sich nicht lesen, bleibt das Feld leer; das Blatt gilt weiter.
-void PflanzenBlatt::BildLaden(const QString& pfad) {
-    const QPixmap bild = Bildfeld::lesen(pfad, Image1->contentsRect().size() * devicePixelRatioF());
-    if (bild.isNull())
-        Image1->clear();
-    else
-        Image1->setPixmap(bild);
+    for (int j = 16; j <= R; ++j) beschreibung += PflanzenText(SatzZelle(p, j, R));
+    Blattteile::fuellen(List1, beschreibung);
+    Bild->zeige(Bildkasten::Fotopfad(p));
+    Bild->setzeTitel(titel);
 }
 
 QStringList PflanzenBlatt::Blatttext() const {
-    QStringList text{AktBildTitel};
+    QStringList text{AktBildTitel()};
     constexpr int einzug = 16;
     for (const Rasterzeile& r : raster) {
         bool erste = true;
@@ -208,22 +167,6 @@ QStringList PflanzenBlatt::Blatttext() const {
         }
     }
     text += QString();
-    int letzte = List1->count();
-    while (letzte > 0 && List1->item(letzte - 1)->text().trimmed().isEmpty()) --letzte;
-    for (int i = 0; i < letzte; ++i) text += List1->item(i)->text();
+    text += Blattteile::zeilen(List1);
     return text;
-}
-
-void PflanzenBlatt::Image1_Click() {
-    BildPfad = AktBildPfad;
-    BildTitel = AktBildTitel;
-    Fenster::zeige<Bildshow>();
-}
-
-void PflanzenBlatt::Drucken_Click() {
-    TextDrucken(Blatttext(), this);
-}
-
-void PflanzenBlatt::Clip_Click() {
-    TextKopieren(Blatttext());
 }

@@ -1,6 +1,5 @@
 #include "printing/Druck.h"
 
-#include <QClipboard>
 #include <QDate>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -8,8 +7,10 @@
 #include <QPageSize>
 #include <QPrinter>
 
-#include "printing/Drucker.h"
-#include "shell/Meldung.h"
+#include "plattform/Drucker.h"
+#include "plattform/Meldung.h"
+#include "plattform/Testmodus.h"
+#include "plattform/Zwischenablage.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ bool TextDrucken(Druckziel& ziel, const QStringList& zeilen) {
 
 bool TextDrucken(const QStringList& zeilen, QWidget* eltern) {
     Drucker::Testdoppel& t = Drucker::test();
-    if (t.aktiv && t.nurAufzeichnen) {
+    if (Testmodus::an() && t.nurAufzeichnen) {
         Aufzeichnung a;
         TextDrucken(a, zeilen);
         t.ausdrucke.append(a.zeilen);
@@ -108,12 +109,7 @@ bool TextDrucken(const QString& text, QWidget* eltern) {
 }
 
 void TextKopieren(const QStringList& zeilen) {
-    QClipboard* ablage = QGuiApplication::clipboard();
-    ablage->clear();
-    // Eigene Mime-Daten nur mit Text, damit nichts vom vorigen Inhalt übrig bleibt.
-    auto* daten = new QMimeData;
-    daten->setText(zeilen.join(QLatin1Char('\n')));
-    ablage->setMimeData(daten);
+    Zwischenablage::setzeText(zeilen.join(QLatin1Char('\n')));
 }
 
 void TextKopieren(const QString& text) {

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "printing/Druckziel.h"
+#include "plattform/Druckziel.h"
 
 class QWidget;
 

@@ -7,7 +7,7 @@
 
 #include "content/Lader.h"
 #include "shell/Haupt.h"
-#include "shell/Werte.h"
+#include "content/Werte.h"
 
 namespace Anfang {
 

@@ -8,8 +8,8 @@
 #include <QTextEdit>
 #include <functional>
 
-#include "shell/Desktop.h"
-#include "shell/Fenster.h"
+#include "plattform/Desktop.h"
+#include "fensterbau/Fenster.h"
 
 const QString Copy::webAdresse = QStringLiteral("https://www.velmor.example/");
 const QString Copy::emailAdresse = QStringLiteral("info@velmor.example");
@@ -128,7 +128,7 @@ Copy::Copy(QWidget* eltern) : QWidget(eltern) {
                            Fenster::rechteck(1110, 1380, 1725, 420), Qt::AlignHCenter);
     Fenster::faerbe(Label13, dunkelblau, {QPalette::WindowText});
 
-    Label19 = beschriftung(velmor, "Label19", QStringLiteral("Version 3.1"),
+    Label19 = beschriftung(velmor, "Label19", QStringLiteral("Version " VELMOR_VERSION),
                            Fenster::rechteck(495, 1890, 3075, 195), Qt::AlignHCenter);
     Fenster::faerbe(Label19, dunkelblau, {QPalette::WindowText});
 

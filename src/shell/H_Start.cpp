@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
-#include "shell/Fenster.h"
+#include "fensterbau/Fenster.h"
 
 namespace {
 QFont arialFett(int punkt) {
@@ -53,7 +53,7 @@ H_Start::H_Start(QWidget* eltern) : QFrame(eltern, Qt::SplashScreen | Qt::Framel
     lblCompanyProduct->setGeometry(222, 108, 240, 48);
     lblCompanyProduct->setWordWrap(true);
 
-    lblVersion = beschriftung(Frame1, "lblVersion", QStringLiteral("Version 3.1"), 12);
+    lblVersion = beschriftung(Frame1, "lblVersion", QStringLiteral("Version " VELMOR_VERSION), 12);
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblVersion->setGeometry(222, 232, 236, 24);
 }

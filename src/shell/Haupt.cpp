@@ -9,23 +9,16 @@
 #include <QVBoxLayout>
 
 #include "own_entries/H_Eigene.h"
-#include "plants/H_Alpha.h"
-#include "plants/H_Auswahl.h"
-#include "printing/Drucker.h"
-#include "shell/Copy.h"
-#include "shell/Fenster.h"
+#include "fensterbau/Fenster.h"
 #include "shell/Funktionen.h"
 #include "shell/H_Start.h"
-#include "shell/Hilfe.h"
-#include "shell/Werte.h"
 
 Haupt::Haupt(bool vorspann) : QMainWindow(nullptr) {
     setObjectName(QStringLiteral("Haupt"));
     setWindowTitle(QStringLiteral("Velmor - durch die Kraft der Pflanzen"));
     Fenster::setzeBesitzer(this);
 
-    menueAnlegen();
-    symbolleisteAnlegen();
+    leistenAnlegen();
     statusleisteAnlegen();
     zitatAnlegen();
 
@@ -107,114 +100,9 @@ QMenu* Haupt::createPopupMenu() {
     return nullptr;
 }
 
-// ---- Befehle ----
-
-void Haupt::mDrucker_Click() {
-    Drucker::Druckereinrichtung(this);
-}
-
-void Haupt::mEnde_Click() {
+void Haupt::Beenden() {
     // Sofort beenden: kein anderes Fenster durchläuft sein Schließen; nur ungesicherte eigene
     // Einträge lösen vorher eine Rückfrage aus.
     if (!eigeneGesichert()) return;
     QCoreApplication::exit(0);
-}
-
-// Die Befehle der Themenfenster öffnen ihr Fenster, sobald es gebaut ist; bis dahin setzen
-// sie nur ihren Auswahlwert (über Info, Gewuerz und Droge) und tun sonst nichts.
-void Haupt::mKrank_Click() {
-    Fenster::zeige<H_Auswahl>();
-}
-void Haupt::mPflanz_Click() {
-    Fenster::zeige<H_Alpha>();
-}
-void Haupt::mEigene_Click() {
-    Fenster::zeige<H_Eigene>();
-}
-void Haupt::mJahr_Click() {}
-void Haupt::mMonat_Click() {}
-void Haupt::mMerk_Click() {
-    Info(1);
-}
-void Haupt::mKalt_Click() {
-    Info(2);
-}
-void Haupt::mAua_Click() {}
-void Haupt::mIss_Click() {}
-void Haupt::mMhr_Click() {}
-
-void Haupt::mBas_Click() {
-    Gewuerz(1);
-}
-void Haupt::mPfef_Click() {
-    Gewuerz(2);
-}
-void Haupt::mEst_Click() {
-    Gewuerz(3);
-}
-void Haupt::mNelk_Click() {
-    Gewuerz(4);
-}
-void Haupt::mKerb_Click() {
-    Gewuerz(5);
-}
-void Haupt::mLieb_Click() {
-    Gewuerz(6);
-}
-void Haupt::mPfeff_Click() {
-    Gewuerz(7);
-}
-void Haupt::mVan_Click() {
-    Gewuerz(8);
-}
-void Haupt::mTun_Click() {}
-
-void Haupt::mAlk_Click() {
-    Droge(1);
-}
-void Haupt::mOel_Click() {
-    Droge(2);
-}
-void Haupt::mBitt_Click() {
-    Droge(3);
-}
-void Haupt::mFlav_Click() {
-    Droge(4);
-}
-void Haupt::mGerb_Click() {
-    Droge(5);
-}
-void Haupt::mGly_Click() {
-    Droge(6);
-}
-void Haupt::mKies_Click() {
-    Droge(7);
-}
-void Haupt::mSap_Click() {
-    Droge(8);
-}
-void Haupt::mSchl_Click() {
-    Droge(9);
-}
-void Haupt::mVit_Click() {
-    Droge(10);
-}
-void Haupt::mSeele_Click() {}
-
-void Haupt::hHelp_Click() {
-    Hilfe::Anleitung();
-}
-
-void Haupt::hCopy_Click() {
-    Fenster::zeige<Copy>();
-}
-
-void Haupt::Gewuerz(int n) {
-    GewuerzWahl = static_cast<qint16>(n);
-}
-void Haupt::Droge(int n) {
-    DrogenWahl = static_cast<qint16>(n);
-}
-void Haupt::Info(int n) {
-    InfoWahl = static_cast<qint16>(n);
 }

@@ -6,7 +6,7 @@
 #include <QImageReader>
 #include <QtTest>
 
-class TestBilder : public QObject {
+class TestBilder : public Testbasis {
     Q_OBJECT
   private slots:
     void symbole_data();
@@ -106,3 +106,5 @@ int main(int argc, char* argv[]) {
     return QTest::qExec(&test, argc, argv);
 }
 #include "test_bilder.moc"
+
+#include "Testbasis.h"

@@ -5,7 +5,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-class TestKodierung : public QObject {
+class TestKodierung : public Testbasis {
     Q_OBJECT
   private slots:
     void codeEintraege_data() {
@@ -57,3 +57,5 @@ class TestKodierung : public QObject {
 
 QTEST_MAIN(TestKodierung)
 #include "test_kodierung.moc"
+
+#include "Testbasis.h"

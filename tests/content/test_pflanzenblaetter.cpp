@@ -115,7 +115,7 @@ QSet<int> erntemonate(const QString& ernte) {
 
 }  // namespace
 
-class TestPflanzenblaetter : public QObject {
+class TestPflanzenblaetter : public Testbasis {
     Q_OBJECT
   private slots:
     void initTestCase() { AlleLaden(); }
@@ -217,3 +217,5 @@ class TestPflanzenblaetter : public QObject {
 
 QTEST_MAIN(TestPflanzenblaetter)
 #include "test_pflanzenblaetter.moc"
+
+#include "Testbasis.h"

@@ -38,7 +38,7 @@ QString zurueck(const QStringList& zeilen) {
 
 }  // namespace
 
-class TestSetzer : public QObject {
+class TestSetzer : public Testbasis {
     Q_OBJECT
   private slots:
     void initTestCase() { QVERIFY(trenner().bereit()); }
@@ -220,3 +220,5 @@ class TestSetzer : public QObject {
 
 QTEST_MAIN(TestSetzer)
 #include "test_setzer.moc"
+
+#include "Testbasis.h"

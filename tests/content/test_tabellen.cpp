@@ -65,7 +65,7 @@ bool blank(const QString& s) {
 
 }  // namespace
 
-class TestTabellen : public QObject {
+class TestTabellen : public Testbasis {
     Q_OBJECT
   private slots:
     void initTestCase() { AlleLaden(); }
@@ -281,3 +281,5 @@ class TestTabellen : public QObject {
 
 QTEST_MAIN(TestTabellen)
 #include "test_tabellen.moc"
+
+#include "Testbasis.h"

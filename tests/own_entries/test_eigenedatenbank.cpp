@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "own_entries/EigeneDatenbank.h"
-#include "shell/Werte.h"
+#include "content/Werte.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ struct Dateigrenze {
 
 }  // namespace
 
-class TestEigeneDatenbank : public QObject {
+class TestEigeneDatenbank : public Testbasis {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> tmp_;
@@ -62,6 +62,7 @@ class TestEigeneDatenbank : public QObject {
 
   private slots:
     void init() {
+        Testbasis::init();
         WerteZuruecksetzen();
         tmp_ = std::make_unique<QTemporaryDir>();
         QVERIFY(tmp_->isValid());
@@ -494,3 +495,5 @@ class TestEigeneDatenbank : public QObject {
 
 QTEST_MAIN(TestEigeneDatenbank)
 #include "test_eigenedatenbank.moc"
+
+#include "Testbasis.h"

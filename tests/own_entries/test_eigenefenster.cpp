@@ -13,14 +13,14 @@
 #include "own_entries/EigeneDatenbank.h"
 #include "own_entries/H_Eigene.h"
 #include "own_entries/H_Eigene2.h"
-#include "own_entries/StdDialoge.h"
-#include "printing/Drucker.h"
-#include "shell/Bildshow.h"
-#include "shell/Desktop.h"
-#include "shell/Fenster.h"
+#include "plattform/StdDialoge.h"
+#include "plattform/Drucker.h"
+#include "fensterbau/Bildshow.h"
+#include "plattform/Desktop.h"
+#include "fensterbau/Fenster.h"
 #include "shell/Haupt.h"
-#include "shell/Meldung.h"
-#include "shell/Werte.h"
+#include "plattform/Meldung.h"
+#include "content/Werte.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ void erfasse(const QString& titel, const QString& text) {
 
 }  // namespace
 
-class TestEigeneFenster : public QObject {
+class TestEigeneFenster : public Testbasis {
     Q_OBJECT
   private:
     std::unique_ptr<QTemporaryDir> wurzel;
@@ -129,6 +129,7 @@ class TestEigeneFenster : public QObject {
 
   private slots:
     void init() {
+        Testbasis::init();
         WerteZuruecksetzen();
         wurzel = std::make_unique<QTemporaryDir>();
         AppPfad = wurzel->path() + '/';
@@ -136,13 +137,9 @@ class TestEigeneFenster : public QObject {
         QVERIFY(QDir().mkpath(EigenePfad));
         malen(EigenePfad + "dummy.jpg", Qt::green);
         Meldung::test() = {};
-        Meldung::test().aktiv = true;
         StdDialoge::test() = {};
-        StdDialoge::test().aktiv = true;
         Drucker::test() = {};
-        Drucker::test().aktiv = true;
         Desktop::test() = {};
-        Desktop::test().aktiv = true;
     }
     void cleanup() {
         delete f;  // ohne Rückfrage
@@ -643,3 +640,5 @@ class TestEigeneFenster : public QObject {
 
 QTEST_MAIN(TestEigeneFenster)
 #include "test_eigenefenster.moc"
+
+#include "Testbasis.h"

@@ -19,11 +19,12 @@
 #include "plants/H_Alpha.h"
 #include "plants/H_Ausgabe.h"
 #include "plants/H_Auswahl.h"
-#include "printing/Drucker.h"
-#include "shell/Bildshow.h"
-#include "shell/Fenster.h"
-#include "shell/Meldung.h"
-#include "shell/Werte.h"
+#include "plattform/Drucker.h"
+#include "fensterbau/Bildshow.h"
+#include "fensterbau/Fenster.h"
+#include "plattform/Meldung.h"
+#include "plattform/Zwischenablage.h"
+#include "content/Werte.h"
 
 namespace {
 
@@ -55,21 +56,21 @@ QStringList zeilen(const QListWidget* l) {
 
 // Das Blatt zeigt genau Satz p: Zeilen 2..15 im Raster, 45 Zeilen Beschreibung, Bild p.
 void pruefeBlatt(const PflanzenBlatt* f, int p, bool bildDa) {
-    for (int k = 1; k <= 14; ++k) QCOMPARE(f->Zeile[k]->text(), zelle(p, k + 1));
+    for (int k = 1; k <= 14; ++k) QCOMPARE(kind<QLabel>(f, QStringLiteral("Zeile%1").arg(k))->text(), zelle(p, k + 1));
     QStringList beschreibung;
     for (int j = 16; j <= 60; ++j) beschreibung += zelle(p, j);
-    QCOMPARE(zeilen(f->List1), beschreibung);
-    QCOMPARE(f->AktBildPfad, AppPfad + QStringLiteral("Foto/%1.jpg").arg(p));
-    QCOMPARE(f->Image1->pixmap().isNull(), !bildDa);
+    QCOMPARE(zeilen(kind<QListWidget>(f, "List1")), beschreibung);
+    QCOMPARE(f->AktBildPfad(), AppPfad + QStringLiteral("Foto/%1.jpg").arg(p));
+    QCOMPARE(kind<QLabel>(f, "Image1")->pixmap().isNull(), !bildDa);
     if (bildDa) {
-        const QImage bild = f->Image1->pixmap().toImage();
+        const QImage bild = kind<QLabel>(f, "Image1")->pixmap().toImage();
         QVERIFY(aehnlich(bild.pixelColor(bild.rect().center()), bildfarbe(p)));
     }
 }
 
 }  // namespace
 
-class TestPflanzen : public QObject {
+class TestPflanzen : public Testbasis {
     Q_OBJECT
   private:
     QTemporaryDir ordner;
@@ -77,12 +78,12 @@ class TestPflanzen : public QObject {
 
     H_Auswahl* auswahlMit(const QString& name) {
         H_Auswahl* a = Fenster::zeige<H_Auswahl>();
-        a->List1->setCurrentRow(krankheit(name) - 1);
+        kind<QListWidget>(a, "List1")->setCurrentRow(krankheit(name) - 1);
         return a;
     }
     // Der Weg über die Krankheitsliste: Krankheit, dann die Pflanze an Stelle "stelle".
     H_Ausgabe* ausgabe(const QString& name, int stelle) {
-        auswahlMit(name)->List2->setCurrentRow(stelle - 1);
+        kind<QListWidget>(auswahlMit(name), "List2")->setCurrentRow(stelle - 1);
         return Fenster::offen<H_Ausgabe>();
     }
 
@@ -104,12 +105,11 @@ class TestPflanzen : public QObject {
         appPfad = ordner.path() + QLatin1Char('/');
     }
     void init() {
+        Testbasis::init();
         WerteZuruecksetzen();
         AppPfad = appPfad;
         Meldung::test() = {};
-        Meldung::test().aktiv = true;
         Drucker::test() = {};
-        Drucker::test().aktiv = true;
     }
     void cleanup() {
         for (QWidget* w : std::initializer_list<QWidget*>{
@@ -126,16 +126,16 @@ class TestPflanzen : public QObject {
         QCOMPARE(f->size(), Fenster::groesse(10215, 8100));
         QCOMPARE(f->minimumSize(), f->maximumSize());
         QCOMPARE(f->property("hilfeKontext").toInt(), 43);
-        QCOMPARE(f->Combo1->count(), 60);
-        QCOMPARE(f->Combo1->currentText(), QStringLiteral("Alant"));
-        QCOMPARE(f->Combo1->itemText(59), QStringLiteral("Wermut"));
-        QCOMPARE(f->Nummer, qint16(1));
+        QCOMPARE(kind<QComboBox>(f, "Combo1")->count(), 60);
+        QCOMPARE(kind<QComboBox>(f, "Combo1")->currentText(), QStringLiteral("Alant"));
+        QCOMPARE(kind<QComboBox>(f, "Combo1")->itemText(59), QStringLiteral("Wermut"));
+        QCOMPARE(f->Nummer(), qint16(1));
         for (int k = 1; k <= 14; ++k)
-            QCOMPARE(f->findChild<QLabel*>(QStringLiteral("Zeile%1").arg(k)), f->Zeile[k]);
-        QVERIFY(QFontInfo(f->Zeile[1]->font()).fixedPitch());
-        QVERIFY(QFontInfo(f->List1->font()).fixedPitch());
+            QCOMPARE(f->findChild<QLabel*>(QStringLiteral("Zeile%1").arg(k)), kind<QLabel>(f, QStringLiteral("Zeile%1").arg(k)));
+        QVERIFY(QFontInfo(kind<QLabel>(f, QStringLiteral("Zeile%1").arg(1))->font()).fixedPitch());
+        QVERIFY(QFontInfo(kind<QListWidget>(f, "List1")->font()).fixedPitch());
         pruefeBlatt(f, 1, true);
-        QCOMPARE(f->AktBildTitel, QStringLiteral("Alant"));
+        QCOMPARE(f->AktBildTitel(), QStringLiteral("Alant"));
     }
 
     void alphaWaehlen_data() {
@@ -152,10 +152,10 @@ class TestPflanzen : public QObject {
         QFETCH(int, nummer);
         QFETCH(bool, bildDa);
         H_Alpha* f = Fenster::zeige<H_Alpha>();
-        f->Combo1->setCurrentIndex(f->Combo1->findText(name));
-        QCOMPARE(f->Nummer, qint16(nummer));
+        kind<QComboBox>(f, "Combo1")->setCurrentIndex(kind<QComboBox>(f, "Combo1")->findText(name));
+        QCOMPARE(f->Nummer(), qint16(nummer));
         pruefeBlatt(f, nummer, bildDa);
-        QCOMPARE(f->AktBildTitel, name);
+        QCOMPARE(f->AktBildTitel(), name);
         // Die Großschreibung aus Zeile 1 des Satzes erscheint in diesem Fenster nirgends.
         for (const QLabel* l : f->findChildren<QLabel*>())
             QVERIFY(l->text().isEmpty() || l->text() != zelle(nummer, 1));
@@ -164,14 +164,14 @@ class TestPflanzen : public QObject {
     // Dieselbe Wahl, die Maus und das Loslassen einer Taste bauen das Blatt neu auf.
     void alphaErneutWaehlen() {
         H_Alpha* f = Fenster::zeige<H_Alpha>();
-        f->List1->item(0)->setText(QStringLiteral("verändert"));
-        emit f->Combo1->activated(0);
+        kind<QListWidget>(f, "List1")->item(0)->setText(QStringLiteral("verändert"));
+        emit kind<QComboBox>(f, "Combo1")->activated(0);
         pruefeBlatt(f, 1, true);
-        f->List1->item(0)->setText(QStringLiteral("verändert"));
-        QTest::keyRelease(f->Combo1, Qt::Key_Shift);
+        kind<QListWidget>(f, "List1")->item(0)->setText(QStringLiteral("verändert"));
+        QTest::keyRelease(kind<QComboBox>(f, "Combo1"), Qt::Key_Shift);
         pruefeBlatt(f, 1, true);
-        QTest::keyClick(f->Combo1, Qt::Key_Down);
-        QCOMPARE(f->Nummer, qint16(2));
+        QTest::keyClick(kind<QComboBox>(f, "Combo1"), Qt::Key_Down);
+        QCOMPARE(f->Nummer(), qint16(2));
         pruefeBlatt(f, 2, true);
     }
 
@@ -196,16 +196,16 @@ class TestPflanzen : public QObject {
         PflanzenBlatt* f = nullptr;
         if (fenster == QLatin1String("H_Alpha")) {
             H_Alpha* a = Fenster::zeige<H_Alpha>();
-            a->Combo1->setCurrentIndex(a->Combo1->findText(pflanze));
+            kind<QComboBox>(a, "Combo1")->setCurrentIndex(kind<QComboBox>(a, "Combo1")->findText(pflanze));
             f = a;
         } else {
             H_Auswahl* a = auswahlMit(QStringLiteral("Erkältung"));
-            a->List2->setCurrentItem(a->List2->findItems(pflanze, Qt::MatchExactly).value(0));
+            kind<QListWidget>(a, "List2")->setCurrentItem(kind<QListWidget>(a, "List2")->findItems(pflanze, Qt::MatchExactly).value(0));
             f = Fenster::offen<H_Ausgabe>();
         }
         QVERIFY(f);
-        const QString pfad = f->AktBildPfad;
-        QTest::mouseClick(f->Image1, Qt::LeftButton);
+        const QString pfad = f->AktBildPfad();
+        QTest::mouseClick(kind<QLabel>(f, "Image1"), Qt::LeftButton);
         QPointer<Bildshow> b = Fenster::offen<Bildshow>();
         QVERIFY(b);
         QCOMPARE(b->windowTitle(), titel);
@@ -231,11 +231,11 @@ class TestPflanzen : public QObject {
         H_Auswahl* a = Fenster::zeige<H_Auswahl>();
         QCOMPARE(a->windowTitle(), QStringLiteral("Auswahl der Heilkräuter"));
         QCOMPARE(a->property("hilfeKontext").toInt(), 42);
-        QCOMPARE(a->List1->count(), 46);
-        if (!krankheit.isEmpty()) a->List1->setCurrentRow(::krankheit(krankheit) - 1);
+        QCOMPARE(kind<QListWidget>(a, "List1")->count(), 46);
+        if (!krankheit.isEmpty()) kind<QListWidget>(a, "List1")->setCurrentRow(::krankheit(krankheit) - 1);
         QCOMPARE(KrankheitsWahl, qint16(krankheit.isEmpty() ? 1 : ::krankheit(krankheit)));
-        QCOMPARE(zeilen(a->List2), pflanzen);
-        QVERIFY(a->List2->selectedItems().isEmpty());
+        QCOMPARE(zeilen(kind<QListWidget>(a, "List2")), pflanzen);
+        QVERIFY(kind<QListWidget>(a, "List2")->selectedItems().isEmpty());
         QVERIFY(!Fenster::offen<H_Ausgabe>());
     }
 
@@ -245,25 +245,25 @@ class TestPflanzen : public QObject {
         QCOMPARE(PflanzenPosition, qint16(3));
         QCOMPARE(f->windowTitle(), QStringLiteral("Heilkräuter bei Husten"));
         QCOMPARE(f->property("hilfeKontext").toInt(), 43);
-        QCOMPARE(f->Anzahl, qint16(8));
-        QVERIFY(f->Slider1->isVisibleTo(f));
-        QCOMPARE(f->Slider1->minimum(), 1);
-        QCOMPARE(f->Slider1->maximum(), 8);
-        QCOMPARE(f->Slider1->value(), 3);
-        QCOMPARE(f->Label8->text(), QStringLiteral("HUFLATTICH"));
+        QCOMPARE(f->Anzahl(), qint16(8));
+        QVERIFY(kind<QSlider>(f, "Slider1")->isVisibleTo(f));
+        QCOMPARE(kind<QSlider>(f, "Slider1")->minimum(), 1);
+        QCOMPARE(kind<QSlider>(f, "Slider1")->maximum(), 8);
+        QCOMPARE(kind<QSlider>(f, "Slider1")->value(), 3);
+        QCOMPARE(kind<QLabel>(f, "Label8")->text(), QStringLiteral("HUFLATTICH"));
         pruefeBlatt(f, 28, true);
 
-        QTest::keyClick(f->Slider1, Qt::Key_Right);
-        QCOMPARE(f->Label8->text(), zelle(40, 1));
+        QTest::keyClick(kind<QSlider>(f, "Slider1"), Qt::Key_Right);
+        QCOMPARE(kind<QLabel>(f, "Label8")->text(), zelle(40, 1));
         pruefeBlatt(f, 40, true);
-        QCOMPARE(f->AktBildTitel, zelle(40, 1));
+        QCOMPARE(f->AktBildTitel(), zelle(40, 1));
 
         // Bildtasten springen um fünf, höchstens bis an das Ende.
-        QTest::keyClick(f->Slider1, Qt::Key_PageUp);
-        QCOMPARE(f->Slider1->value(), 8);
-        pruefeBlatt(f, f->Pflanzen[8], false);
-        QTest::keyClick(f->Slider1, Qt::Key_PageDown);
-        QCOMPARE(f->Slider1->value(), 3);
+        QTest::keyClick(kind<QSlider>(f, "Slider1"), Qt::Key_PageUp);
+        QCOMPARE(kind<QSlider>(f, "Slider1")->value(), 8);
+        pruefeBlatt(f, CodePaar(KrankheitsPflanzen(KrankheitsWahl), 8), false);
+        QTest::keyClick(kind<QSlider>(f, "Slider1"), Qt::Key_PageDown);
+        QCOMPARE(kind<QSlider>(f, "Slider1")->value(), 3);
         pruefeBlatt(f, 28, true);
     }
 
@@ -276,10 +276,10 @@ class TestPflanzen : public QObject {
         QFETCH(QString, krankheit);
         H_Ausgabe* f = ausgabe(krankheit, 1);
         QVERIFY(f);
-        QCOMPARE(f->Anzahl, qint16(1));
-        QVERIFY(f->Slider1->isHidden());
+        QCOMPARE(f->Anzahl(), qint16(1));
+        QVERIFY(kind<QSlider>(f, "Slider1")->isHidden());
         const int p = CodePaar(KrankheitsPflanzen(::krankheit(krankheit)), 1);
-        QCOMPARE(f->Label8->text(), zelle(p, 1));
+        QCOMPARE(kind<QLabel>(f, "Label8")->text(), zelle(p, 1));
         pruefeBlatt(f, p, QFile::exists(PflanzenBlatt::Bildpfad(p)));
     }
 
@@ -287,39 +287,40 @@ class TestPflanzen : public QObject {
     // kommt sie nur unverändert nach vorn.
     void pfeiltastenInList2() {
         H_Auswahl* a = auswahlMit(QStringLiteral("Husten"));
-        a->List2->setFocus();
-        QTest::keyClick(a->List2, Qt::Key_Down);
+        kind<QListWidget>(a, "List2")->setFocus();
+        QTest::keyClick(kind<QListWidget>(a, "List2"), Qt::Key_Down);
         QPointer<H_Ausgabe> f = Fenster::offen<H_Ausgabe>();
         QVERIFY(f);
         const qint16 erste = PflanzenPosition;
         QVERIFY(erste >= 1);
-        QCOMPARE(f->Slider1->value(), int(erste));
+        QCOMPARE(kind<QSlider>(f, "Slider1")->value(), int(erste));
 
-        QTest::keyClick(a->List2, Qt::Key_Down);
+        QTest::keyClick(kind<QListWidget>(a, "List2"), Qt::Key_Down);
         QCOMPARE(PflanzenPosition, qint16(erste + 1));
         QCOMPARE(Fenster::offen<H_Ausgabe>().data(), f.data());
-        QCOMPARE(f->Slider1->value(), int(erste));
+        QCOMPARE(kind<QSlider>(f, "Slider1")->value(), int(erste));
 
         f->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!f);
-        QTest::keyClick(a->List2, Qt::Key_Down);
+        QTest::keyClick(kind<QListWidget>(a, "List2"), Qt::Key_Down);
         QVERIFY(Fenster::offen<H_Ausgabe>());
-        QCOMPARE(Fenster::offen<H_Ausgabe>()->Slider1->value(), erste + 2);
+        QCOMPARE(kind<QSlider>(Fenster::offen<H_Ausgabe>(), "Slider1")->value(), erste + 2);
     }
 
     void ziehen() {
         H_Ausgabe* f = ausgabe(QStringLiteral("Erkältung"), 2);
         QVERIFY(f);
-        const QString vorher = f->Label8->text();
-        const QStringList liste = zeilen(f->List1);
-        f->Slider1->setSliderDown(true);
-        f->Slider1->setSliderPosition(1);
-        QCOMPARE(f->Ziehhinweis(), QStringLiteral("Hagebutte (heckenrose)"));
-        QCOMPARE(f->Label8->text(), vorher);
-        QCOMPARE(zeilen(f->List1), liste);
-        f->Slider1->setSliderDown(false);
-        QCOMPARE(f->Label8->text(), QStringLiteral("HAGEBUTTE (Heckenrose)"));
+        const QString vorher = kind<QLabel>(f, "Label8")->text();
+        const QStringList liste = zeilen(kind<QListWidget>(f, "List1"));
+        kind<QSlider>(f, "Slider1")->setSliderDown(true);
+        kind<QSlider>(f, "Slider1")->setSliderPosition(1);
+        QCOMPARE(kind<QSlider>(f, "Slider1")->property("ziehhinweis").toString(),
+                 QStringLiteral("Hagebutte (heckenrose)"));
+        QCOMPARE(kind<QLabel>(f, "Label8")->text(), vorher);
+        QCOMPARE(zeilen(kind<QListWidget>(f, "List1")), liste);
+        kind<QSlider>(f, "Slider1")->setSliderDown(false);
+        QCOMPARE(kind<QLabel>(f, "Label8")->text(), QStringLiteral("HAGEBUTTE (Heckenrose)"));
         pruefeBlatt(f, 22, true);
     }
 
@@ -337,13 +338,13 @@ class TestPflanzen : public QObject {
         PflanzenBlatt* f = nullptr;
         if (fenster == QLatin1String("H_Alpha")) {
             H_Alpha* a = Fenster::zeige<H_Alpha>();
-            a->Combo1->setCurrentIndex(pflanze - 1);
+            kind<QComboBox>(a, "Combo1")->setCurrentIndex(pflanze - 1);
             f = a;
         } else {
             f = ausgabe(QStringLiteral("Husten"), 3);
         }
         QVERIFY(f);
-        QTest::mouseClick(f->Drucken, Qt::LeftButton);
+        QTest::mouseClick(kind<QPushButton>(f, "Drucken"), Qt::LeftButton);
         QCOMPARE(Drucker::test().ausdrucke.size(), 1);
         QStringList gedruckt;
         for (const DruckZeile& z : Drucker::test().ausdrucke.first().mid(7)) gedruckt += z.text;
@@ -368,10 +369,12 @@ class TestPflanzen : public QObject {
         QVERIFY(gedruckt.size() <= leer + 46);
         QVERIFY(!gedruckt.last().trimmed().isEmpty());
 
-        QTest::mouseClick(f->Clip, Qt::LeftButton);
-        QCOMPARE(QGuiApplication::clipboard()->text(), gedruckt.join(QLatin1Char('\n')));
+        QTest::mouseClick(kind<QPushButton>(f, "Clip"), Qt::LeftButton);
+        QCOMPARE(Zwischenablage::text(), gedruckt.join(QLatin1Char('\n')));
     }
 };
 
 QTEST_MAIN(TestPflanzen)
 #include "test_pflanzen.moc"
+
+#include "Testbasis.h"

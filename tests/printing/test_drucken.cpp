@@ -10,8 +10,8 @@
 #include <QtTest>
 
 #include "printing/Druck.h"
-#include "printing/Drucker.h"
-#include "shell/Meldung.h"
+#include "plattform/Drucker.h"
+#include "plattform/Meldung.h"
 
 namespace {
 
@@ -31,15 +31,14 @@ QStringList Text(int n) {
 
 }  // namespace
 
-class TestDrucken : public QObject {
+class TestDrucken : public Testbasis {
     Q_OBJECT
 
   private slots:
     void init() {
+        Testbasis::init();
         Drucker::test() = {};
-        Drucker::test().aktiv = true;
         Meldung::test() = {};
-        Meldung::test().aktiv = true;
         QPrinter& p = Drucker::aktueller();
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setOutputFileName(QString());
@@ -204,3 +203,5 @@ class TestDrucken : public QObject {
 
 QTEST_MAIN(TestDrucken)
 #include "test_drucken.moc"
+
+#include "Testbasis.h"

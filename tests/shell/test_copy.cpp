@@ -8,18 +8,18 @@
 #include <QtTest>
 
 #include "shell/Copy.h"
-#include "shell/Desktop.h"
-#include "shell/Fenster.h"
+#include "plattform/Desktop.h"
+#include "fensterbau/Fenster.h"
 
-class TestCopy : public QObject {
+class TestCopy : public Testbasis {
     Q_OBJECT
   private:
     QPointer<Copy> f;
 
   private slots:
     void init() {
+        Testbasis::init();
         Desktop::test() = {};
-        Desktop::test().aktiv = true;
         f = Fenster::zeige<Copy>();
         QVERIFY(QTest::qWaitForWindowExposed(f));
     }
@@ -176,3 +176,5 @@ class TestCopy : public QObject {
 
 QTEST_MAIN(TestCopy)
 #include "test_copy.moc"
+
+#include "Testbasis.h"

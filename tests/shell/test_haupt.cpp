@@ -14,13 +14,13 @@
 #include <QtTest>
 #include <memory>
 
-#include "printing/Drucker.h"
+#include "plattform/Drucker.h"
 #include "shell/Copy.h"
-#include "shell/Desktop.h"
-#include "shell/Fenster.h"
+#include "plattform/Desktop.h"
+#include "fensterbau/Fenster.h"
 #include "shell/Haupt.h"
-#include "shell/HilfeFenster.h"
-#include "shell/Werte.h"
+#include "fensterbau/HilfeFenster.h"
+#include "content/Werte.h"
 
 namespace {
 QStringList namenIn(const QMenu* m) {
@@ -30,7 +30,7 @@ QStringList namenIn(const QMenu* m) {
 }
 }  // namespace
 
-class TestHaupt : public QObject {
+class TestHaupt : public Testbasis {
     Q_OBJECT
   private slots:
     void init();
@@ -65,11 +65,10 @@ class TestHaupt : public QObject {
 };
 
 void TestHaupt::init() {
+    Testbasis::init();
     WerteZuruecksetzen();
     Drucker::test() = {};
-    Drucker::test().aktiv = true;
     Desktop::test() = {};
-    Desktop::test().aktiv = true;
     haupt = std::make_unique<Haupt>(false);
     haupt->show();
     haupt->activateWindow();
@@ -403,7 +402,7 @@ void TestHaupt::klappmenues() {
 }
 
 void TestHaupt::druckereinrichtung() {
-    haupt->mDrucker->trigger();
+    kind<QAction>(haupt, "mDrucker")->trigger();
     QTest::mouseClick(haupt->knopf(1), Qt::LeftButton);
     QCOMPARE(Drucker::test().einrichtungen, 2);
 }
@@ -424,7 +423,7 @@ void TestHaupt::hilfe() {
     QFETCH(QString, weg);
     QFETCH(QString, thema);
     QVERIFY(!Fenster::offen<HilfeFenster>());
-    if (weg == "hHelp") haupt->hHelp->trigger();
+    if (weg == "hHelp") kind<QAction>(haupt, "hHelp")->trigger();
     if (weg == "Knopf24") QTest::mouseClick(haupt->knopf(24), Qt::LeftButton);
     if (weg == "F1") QTest::keyClick(haupt->windowHandle(), Qt::Key_F1);
     HilfeFenster* hilfe = Fenster::offen<HilfeFenster>();
@@ -445,7 +444,7 @@ void TestHaupt::programmInfo_data() {
 void TestHaupt::programmInfo() {
     QFETCH(QString, weg);
     QVERIFY(!Fenster::offen<Copy>());
-    if (weg == "hCopy") haupt->hCopy->trigger();
+    if (weg == "hCopy") kind<QAction>(haupt, "hCopy")->trigger();
     if (weg == "F12") QTest::keyClick(haupt->windowHandle(), Qt::Key_F12);
     if (weg == "Knopf25") QTest::mouseClick(haupt->knopf(25), Qt::LeftButton);
     QVERIFY(Fenster::offen<Copy>());
@@ -476,7 +475,7 @@ void TestHaupt::endeBeendetSofort() {
 
     // Die Ereignisschleife der Anwendung selbst: das Beenden muss sie verlassen.
     QTimer::singleShot(0, this, [&] {
-        if (weg == "mEnde") haupt->mEnde->trigger();
+        if (weg == "mEnde") kind<QAction>(haupt, "mEnde")->trigger();
         if (weg == "Strg+X") QTest::keyClick(haupt->windowHandle(), Qt::Key_X, Qt::ControlModifier);
         if (weg == "Knopf2") QTest::mouseClick(haupt->knopf(2), Qt::LeftButton);
         if (weg == "Rahmen") haupt->close();
@@ -513,3 +512,5 @@ void TestHaupt::statusleiste() {
 
 QTEST_MAIN(TestHaupt)
 #include "test_haupt.moc"
+
+#include "Testbasis.h"

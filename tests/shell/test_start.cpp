@@ -8,15 +8,15 @@
 #include <QtTest>
 
 #include "shell/Anfang.h"
-#include "shell/Fenster.h"
+#include "fensterbau/Fenster.h"
 #include "shell/H_Start.h"
 #include "shell/Haupt.h"
-#include "shell/Werte.h"
+#include "content/Werte.h"
 
-class TestStart : public QObject {
+class TestStart : public Testbasis {
     Q_OBJECT
   private slots:
-    void init() { WerteZuruecksetzen(); }
+    void init() { Testbasis::init(); }
 
     void vorspann_data();
     void vorspann();
@@ -123,3 +123,5 @@ void TestStart::deutsch() {
 
 QTEST_MAIN(TestStart)
 #include "test_start.moc"
+
+#include "Testbasis.h"

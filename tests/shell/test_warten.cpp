@@ -23,7 +23,7 @@ struct Folgeuhr {
 };
 }  // namespace
 
-class TestWarten : public QObject {
+class TestWarten : public Testbasis {
     Q_OBJECT
   private slots:
     void endetNachDerZeit_data();
@@ -87,3 +87,5 @@ void TestWarten::lastetDenProzessorNichtAus() {
 
 QTEST_MAIN(TestWarten)
 #include "test_warten.moc"
+
+#include "Testbasis.h"

@@ -41,20 +41,15 @@ set(_velmor_bildwerk_aufruf
     ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
     $<TARGET_FILE:velmor_bildwerk> --daten ${VELMOR_BILDWERK_DATEN})
 
+# Ein Lauf zeichnet jedes Bild genau einmal: die eingebauten als Ressource, die übrigen in den
+# Programmordner. Dessen Bilder sind vorab nicht alle bekannt; ein Stempel merkt sich den Lauf.
 add_custom_command(
-  OUTPUT ${VELMOR_BILDER_RESSOURCEN}
+  OUTPUT ${VELMOR_BILDER_RESSOURCEN} ${VELMOR_BILDER_DIR}/programmbilder.stempel
   COMMAND ${_velmor_bildwerk_aufruf} --ressourcen ${VELMOR_BILDER_DIR}/ressourcen
-  DEPENDS velmor_bildwerk ${VELMOR_BILDWERK_BESCHREIBUNGEN}
-  COMMENT "Symbole und eingebaute Bilder zeichnen"
-  VERBATIM)
-
-# Die Bilder des Programmordners sind vorab nicht alle bekannt; ein Stempel merkt sich den Lauf.
-add_custom_command(
-  OUTPUT ${VELMOR_BILDER_DIR}/programmbilder.stempel
-  COMMAND ${_velmor_bildwerk_aufruf} --programm ${VELMOR_PROGRAMM_DIR}
+          --programm ${VELMOR_PROGRAMM_DIR}
   COMMAND ${CMAKE_COMMAND} -E touch ${VELMOR_BILDER_DIR}/programmbilder.stempel
   DEPENDS velmor_bildwerk ${VELMOR_BILDWERK_BESCHREIBUNGEN}
-  COMMENT "Bilder des Programmordners zeichnen"
+  COMMENT "Bilder zeichnen"
   VERBATIM)
 add_custom_target(velmor_programmbilder ALL DEPENDS ${VELMOR_BILDER_DIR}/programmbilder.stempel)
 

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "content/Windows1252.h"
+
 Trenner::Trenner(const QString& musterDatei) {
     dict_ = hnj_hyphen_load(musterDatei.toLocal8Bit().constData());
 }
@@ -246,15 +248,12 @@ QString gross(const QString& text) {
 }
 
 QString zeichenFehler(const QString& text) {
-    static const QString zusatz = QStringLiteral(
-        "\u20AC\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160\u2039\u0152\u017D"
-        "\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\u017E\u0178");
     for (QChar c : text) {
         const char16_t u = c.unicode();
         if (u == u'ø')
             return QStringLiteral("„ø“ ist dem Trennzeichen des Seelen-Index vorbehalten");
-        const bool ok =
-            (u >= 0x20 && u < 0x7F) || (u >= 0xA1 && u <= 0xFF && u != 0xAD) || zusatz.contains(c);
+        // Steuerzeichen, das geschützte Leerzeichen und der weiche Trennstrich sind unsichtbar.
+        const bool ok = Windows1252Byte(u) >= 0x20 && u != 0x7F && u != 0xA0 && u != 0xAD;
         if (!ok)
             return QStringLiteral(
                        "Zeichen „%1“ (U+%2) gibt es in Windows-1252 nicht oder ist "

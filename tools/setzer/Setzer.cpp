@@ -4,35 +4,38 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "content/Lader.h"
+#include "content/Groessen.h"
+
 Setzer::Setzer(const QString& inhaltDir, const Trenner* trenner)
     : inhaltDir_(QDir(inhaltDir).absolutePath()), trenner_(trenner) {
     basis_ = QFileInfo(inhaltDir_).absolutePath();
     using L = Satztabelle;
-    anlegen(QStringLiteral("SeeleText"), 2114, L::LeerString, 0, QStringLiteral("Bereichstexten"),
+    anlegen(QStringLiteral("SeeleText"), Groesse::SeeleText, L::LeerString, 0, QStringLiteral("Bereichstexten"),
             35);
-    anlegen(QStringLiteral("SeeleIndex"), 35, L::LeerString, 0, {}, 1);
-    anlegen(QStringLiteral("Sprichwoerter"), 155, L::LeerString, 0,
+    anlegen(QStringLiteral("SeeleIndex"), Groesse::SeeleIndex, L::LeerString, 0, {}, 1);
+    anlegen(QStringLiteral("Sprichwoerter"), Groesse::Sprichwoerter, L::LeerString, 0,
             QStringLiteral("Sprichwortgruppen"), 35);
-    anlegen(QStringLiteral("KrankheitsNamen"), 46, L::LeerString, 0, {}, 1);
-    anlegen(QStringLiteral("KrankheitsPflanzen"), 46, L::LeerString, 0, {}, 1);
-    anlegen(QStringLiteral("NahrungsNamen"), 44, L::LeerString, 0, {}, 1);
-    anlegen(QStringLiteral("BeschwerdenNamen"), 39, L::LeerString, 0, {}, 1);
-    anlegen(QStringLiteral("BeschwerdenNahrung"), 39, L::LeerString, 0, {}, 1);
-    anlegen(QStringLiteral("PflanzenNamen"), 60, L::LeerString, 0, {}, 1);
-    anlegen(QStringLiteral("SprichwortBereich"), 35, L::LeerString, 0, {}, 1);
-    anlegen(QStringLiteral("WeitereNahrungText"), 112, L::LeerString, 0,
+    anlegen(QStringLiteral("KrankheitsNamen"), Groesse::KrankheitsNamen, L::LeerString, 0, {}, 1);
+    anlegen(QStringLiteral("KrankheitsPflanzen"), Groesse::KrankheitsPflanzen, L::LeerString, 0, {}, 1);
+    anlegen(QStringLiteral("NahrungsNamen"), Groesse::NahrungsNamen, L::LeerString, 0, {}, 1);
+    anlegen(QStringLiteral("BeschwerdenNamen"), Groesse::BeschwerdenNamen, L::LeerString, 0, {}, 1);
+    anlegen(QStringLiteral("BeschwerdenNahrung"), Groesse::BeschwerdenNahrung, L::LeerString, 0, {}, 1);
+    anlegen(QStringLiteral("PflanzenNamen"), Groesse::PflanzenNamen, L::LeerString, 0, {}, 1);
+    anlegen(QStringLiteral("SprichwortBereich"), Groesse::SprichwortBereich, L::LeerString, 0, {}, 1);
+    anlegen(QStringLiteral("WeitereNahrungText"), Groesse::WeitereNahrungText, L::LeerString, 0,
             QStringLiteral("Nahrungsmitteln"), 16);
-    anlegen(QStringLiteral("WeitereNahrungNamen"), 16, L::LeerString, 0, {}, 1);
-    anlegen(QStringLiteral("MonatsKalender"), 360, L::LeerString, 0, {}, 1);
-    anlegen(QStringLiteral("PflanzenText"), 3600, L::LeerString, 0,
+    anlegen(QStringLiteral("WeitereNahrungNamen"), Groesse::WeitereNahrungNamen, L::LeerString, 0, {}, 1);
+    anlegen(QStringLiteral("MonatsKalender"), Groesse::MonatsKalender, L::LeerString, 0, {}, 1);
+    anlegen(QStringLiteral("PflanzenText"), Groesse::PflanzenText, L::LeerString, 0,
             QStringLiteral("Pflanzenblättern"), 60);
-    anlegen(QStringLiteral("DrogenText"), 240, L::Leerzeichen, 62,
+    anlegen(QStringLiteral("DrogenText"), Groesse::DrogenText, L::Leerzeichen, 62,
             QStringLiteral("Wirkstoffgruppen"), 10);
-    anlegen(QStringLiteral("EinfrierText"), 11, L::Leerzeichen, 62, {}, 1);
-    anlegen(QStringLiteral("HinweisText"), 67, L::Leerzeichen, 62, {}, 1);
-    anlegen(QStringLiteral("JahresKalender"), 129, L::Leerzeichen, 62, {}, 1);
-    anlegen(QStringLiteral("GewuerzText"), 242, L::LeerString, 0, QStringLiteral("Teilen"), 9);
-    anlegen(QStringLiteral("NahrungsText"), 1980, L::Leerzeichen, 50,
+    anlegen(QStringLiteral("EinfrierText"), Groesse::EinfrierText, L::Leerzeichen, 62, {}, 1);
+    anlegen(QStringLiteral("HinweisText"), Groesse::HinweisText, L::Leerzeichen, 62, {}, 1);
+    anlegen(QStringLiteral("JahresKalender"), Groesse::JahresKalender, L::Leerzeichen, 62, {}, 1);
+    anlegen(QStringLiteral("GewuerzText"), Groesse::GewuerzText, L::LeerString, 0, QStringLiteral("Teilen"), 9);
+    anlegen(QStringLiteral("NahrungsText"), Groesse::NahrungsText, L::Leerzeichen, 50,
             QStringLiteral("Nahrungsblättern"), 44);
 }
 
@@ -247,51 +250,11 @@ QString literal(const QString& text) {
     return s + QStringLiteral("\"_s");
 }
 
-struct Teil {
-    const char* tabelle;
-    int von;
-    int bis;  // 0 = bis zum Ende
-};
-struct LaderPlan {
-    const char* name;
-    QList<Teil> teile;
-};
-
-const QList<LaderPlan>& laderPlan() {
-    static const QList<LaderPlan> plan = {
-        {"Daten4", {{"SeeleText", 1, 0}}},
-        {"Daten5", {{"SeeleIndex", 1, 0}, {"Sprichwoerter", 1, 0}}},
-        {"HDaten1",
-         {{"KrankheitsNamen", 1, 0},
-          {"KrankheitsPflanzen", 1, 0},
-          {"NahrungsNamen", 1, 0},
-          {"BeschwerdenNamen", 1, 0},
-          {"BeschwerdenNahrung", 1, 0}}},
-        {"HDaten2",
-         {{"PflanzenNamen", 1, 0},
-          {"SprichwortBereich", 1, 0},
-          {"WeitereNahrungText", 1, 0},
-          {"WeitereNahrungNamen", 1, 0},
-          {"MonatsKalender", 1, 0}}},
-        {"HDaten3", {{"PflanzenText", 1, 900}}},
-        {"HDaten4", {{"PflanzenText", 901, 1800}}},
-        {"HDaten5", {{"PflanzenText", 1801, 2700}}},
-        {"HDaten6", {{"PflanzenText", 2701, 3600}}},
-        {"HDaten7", {{"DrogenText", 1, 0}}},
-        {"HDaten8", {{"EinfrierText", 1, 0}, {"HinweisText", 1, 0}, {"JahresKalender", 1, 0}}},
-        {"HDaten9", {{"GewuerzText", 1, 0}}},
-        {"HDaten10", {{"NahrungsText", 1, 675}}},
-        {"HDaten11", {{"NahrungsText", 676, 1305}}},
-        {"HDaten12", {{"NahrungsText", 1306, 1980}}},
-    };
-    return plan;
-}
-
 }  // namespace
 
 bool Setzer::schreibeLader(const QString& dir) {
     QDir().mkpath(dir);
-    for (const auto& lader : laderPlan()) {
+    for (const auto& lader : LaderPlaene) {
         QString text = QStringLiteral(
             "// Vom Textsetzer aus inhalt/ erzeugt; Änderungen gehören in die Quellen.\n"
             "#include \"content/Lader.h\"\n#include \"content/Tabellen.h\"\n\n"

@@ -8,7 +8,7 @@ file(GLOB VELMOR_SETZER_KERN CONFIGURE_DEPENDS ${VELMOR_SETZER_DIR}/*.cpp ${VELM
 list(REMOVE_ITEM VELMOR_SETZER_KERN ${VELMOR_SETZER_DIR}/main.cpp)
 add_library(velmor_setzer_kern STATIC ${VELMOR_SETZER_KERN})
 target_include_directories(velmor_setzer_kern PUBLIC ${VELMOR_SETZER_DIR} ${VELMOR_HYPHEN_INCLUDE})
-target_link_libraries(velmor_setzer_kern PUBLIC Qt6::Core ${VELMOR_HYPHEN_LIB})
+target_link_libraries(velmor_setzer_kern PUBLIC Qt6::Core ${VELMOR_HYPHEN_LIB} velmor_content_grund)
 target_compile_definitions(velmor_setzer_kern PUBLIC VELMOR_TRENNMUSTER="${VELMOR_TRENNMUSTER}")
 
 add_executable(velmor_setzer ${VELMOR_SETZER_DIR}/main.cpp)

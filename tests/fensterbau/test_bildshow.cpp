@@ -1,0 +1,163 @@
+#include <QLabel>
+#include <QPointer>
+#include <QtTest>
+
+#include "fensterbau/Bildshow.h"
+#include "plattform/Desktop.h"
+#include "fensterbau/Fenster.h"
+#include "fensterbau/HilfeFenster.h"
+#include "content/Werte.h"
+
+namespace {
+QString fixture(const QString& name) {
+    return QStringLiteral(VELMOR_TESTDATEN "/bilder/") + name;
+}
+
+// Rot links, blau rechts, mit etwas Spielraum für JPEG.
+bool rot(QRgb p) {
+    return qRed(p) > 190 && qBlue(p) < 70;
+}
+bool blau(QRgb p) {
+    return qBlue(p) > 190 && qRed(p) < 70;
+}
+
+Bildshow* oeffne(const QString& pfad, const QString& titel) {
+    BildPfad = pfad;
+    BildTitel = titel;
+    Bildshow* f = Fenster::zeige<Bildshow>();
+    return f;
+}
+}  // namespace
+
+class TestBildshow : public Testbasis {
+    Q_OBJECT
+  private slots:
+    void init() {
+        Testbasis::init();
+        WerteZuruecksetzen();
+        Desktop::test() = {};
+    }
+    void cleanup() {
+        if (auto& f = Fenster::offen<Bildshow>()) f->close();
+        if (auto& f = Fenster::offen<HilfeFenster>()) f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void laden_data() {
+        QTest::addColumn<QString>("pfad");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("hinweis");  // leer: das Bild wird gezeigt
+        QTest::newRow("JPEG 4:1") << fixture("quer.jpg") << "Baldrian"
+                                  << "";
+        QTest::newRow("BMP 4:1") << fixture("quer.bmp") << "Eigenes Bild"
+                                 << "";
+        QTest::newRow("fehlt") << fixture("gibtsnicht.jpg") << "Kamille"
+                               << "„" + QDir::toNativeSeparators(fixture("gibtsnicht.jpg")) +
+                                      "“ wurde nicht gefunden";
+        QTest::newRow("kein Bild") << fixture("kaputt.jpg") << "Salbei"
+                                   << "konnte nicht geladen werden";
+        QTest::newRow("leerer Pfad") << ""
+                                     << "Ohne"
+                                     << "kein Bild";
+    }
+    void laden() {
+        QFETCH(QString, pfad);
+        QFETCH(QString, titel);
+        QFETCH(QString, hinweis);
+        Bildshow* f = oeffne(pfad, titel);
+        QVERIFY(f->isVisible());
+        QCOMPARE(f->windowTitle(), titel);
+        QCOMPARE(f->size(), QSize(712, 536));
+        QCOMPARE(f->minimumSize(), f->maximumSize());
+        QCOMPARE(f->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+        QCOMPARE(f->property("hilfeKontext").toInt(), 58);
+        QCOMPARE(f->Foto->objectName(), QStringLiteral("Foto"));
+        QCOMPARE(f->Foto->geometry(), QRect(0, 0, 712, 536));
+        QCOMPARE(f->Foto->toolTip(), QStringLiteral("Fenster schließen durch Mausklick"));
+
+        if (hinweis.isEmpty()) {
+            const QPixmap bild = f->Foto->pixmap();
+            QCOMPARE(bild.deviceIndependentSize().toSize(), QSize(712, 536));
+            // Verzerrt gestreckt: jede Ecke trägt die Farbe ihrer Bildhälfte, kein Rand bleibt.
+            const QImage i = bild.toImage().scaled(712, 536);
+            for (int y : {0, 268, 535}) {
+                QVERIFY2(rot(i.pixel(0, y)) && rot(i.pixel(300, y)),
+                         qPrintable(QString::number(y)));
+                QVERIFY2(blau(i.pixel(420, y)) && blau(i.pixel(711, y)),
+                         qPrintable(QString::number(y)));
+            }
+        } else {
+            QVERIFY(f->Foto->pixmap().isNull());
+            QVERIFY2(f->Foto->text().contains(hinweis), qPrintable(f->Foto->text()));
+        }
+    }
+
+    void schliessenPerTaste_data() {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<bool>("schliesst");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << true;
+        QTest::newRow("Leertaste") << int(Qt::Key_Space) << true;
+        QTest::newRow("Buchstabe") << int(Qt::Key_B) << true;
+        QTest::newRow("Eingabe") << int(Qt::Key_Return) << true;
+        QTest::newRow("Pfeil") << int(Qt::Key_Left) << true;
+        QTest::newRow("Umschalt allein") << int(Qt::Key_Shift) << false;
+        QTest::newRow("Strg allein") << int(Qt::Key_Control) << false;
+    }
+    void schliessenPerTaste() {
+        QFETCH(int, taste);
+        QFETCH(bool, schliesst);
+        QPointer<Bildshow> f = oeffne(fixture("quer.jpg"), "Baldrian");
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QTest::keyClick(f->windowHandle(), Qt::Key(taste));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(f.isNull(), schliesst);
+        QCOMPARE(Fenster::offen<Bildshow>().isNull(), schliesst);
+    }
+
+    // F1 ist die Hilfe und lässt das Bild offen.
+    void f1OeffnetHilfe() {
+        QPointer<Bildshow> f = oeffne(fixture("quer.jpg"), "Baldrian");
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QTest::keyClick(f->windowHandle(), Qt::Key_F1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!f.isNull());
+        QVERIFY(Fenster::offen<HilfeFenster>());
+        QCOMPARE(Fenster::offen<HilfeFenster>()->ziel().fragment(), QStringLiteral("k58"));
+    }
+
+    void schliessenPerKlick_data() {
+        QTest::addColumn<int>("knopf");
+        QTest::addColumn<bool>("schliesst");
+        QTest::newRow("links") << int(Qt::LeftButton) << true;
+        QTest::newRow("rechts") << int(Qt::RightButton) << false;
+    }
+    void schliessenPerKlick() {
+        QFETCH(int, knopf);
+        QFETCH(bool, schliesst);
+        QPointer<Bildshow> f = oeffne(fixture("gibtsnicht.jpg"), "Ohne Bild");
+        QTest::mouseClick(f->Foto, Qt::MouseButton(knopf), {}, QPoint(30, 500));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(f.isNull(), schliesst);
+    }
+
+    // Ein zweiter Aufruf holt nur das offene Fenster nach vorn; neue Werte gelten erst beim
+    // nächsten Öffnen.
+    void zweitesOeffnenBehaeltBild() {
+        Bildshow* erstes = oeffne(fixture("quer.jpg"), "Baldrian");
+        Bildshow* zweites = oeffne(fixture("gibtsnicht.jpg"), "Kamille");
+        QCOMPARE(zweites, erstes);
+        QCOMPARE(zweites->windowTitle(), QStringLiteral("Baldrian"));
+        QVERIFY(!zweites->Foto->pixmap().isNull());
+
+        erstes->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Bildshow* neu = oeffne(fixture("gibtsnicht.jpg"), "Kamille");
+        QCOMPARE(neu->windowTitle(), QStringLiteral("Kamille"));
+        QVERIFY(neu->Foto->pixmap().isNull());
+    }
+};
+
+QTEST_MAIN(TestBildshow)
+#include "test_bildshow.moc"
+
+#include "Testbasis.h"
