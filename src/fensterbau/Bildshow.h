@@ -9,12 +9,13 @@ class Bildshow : public QWidget {
   public:
     explicit Bildshow(QWidget* eltern = nullptr);
 
-    QLabel* Foto;
-
   protected:
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
+    QLabel* Foto;
+
+
     void laden();
 };

@@ -17,20 +17,6 @@ class H_Eigene : public QWidget {
   public:
     explicit H_Eigene(QWidget* eltern = nullptr);
 
-    QComboBox* Combo1;
-    QPlainTextEdit* Text2;
-    QLabel* Image1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QGroupBox* Frame1;
-    QPushButton* Command4;
-    QPushButton* Command8;
-    QPushButton* Command6;
-    QPushButton* Command7;
-    QPushButton* Command2;
-    QPushButton* Command3;
-    QPushButton* Command1;
-
     EigeneDatenbank Daten;
     QString AktBildPfad;
     QString AktBildTitel;
@@ -60,6 +46,21 @@ class H_Eigene : public QWidget {
     void closeEvent(QCloseEvent* e) override;
 
   private:
+    QComboBox* Combo1;
+    QPlainTextEdit* Text2;
+    QLabel* Image1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QGroupBox* Frame1;
+    QPushButton* Command4;
+    QPushButton* Command8;
+    QPushButton* Command6;
+    QPushButton* Command7;
+    QPushButton* Command2;
+    QPushButton* Command3;
+    QPushButton* Command1;
+
+
     void laden();
     void waehle(int k);
     void listeNeu();

@@ -13,6 +13,18 @@ class H_Eigene2 : public QDialog {
   public:
     explicit H_Eigene2(QWidget* eltern = nullptr);
 
+    // Ersetzt gerade Anführungszeichen durch „ (am Wortanfang) oder “ (sonst).
+    static QString Anfuehrungszeichen(const QString& text);
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    void Image1_Click();
+    void Command1_Click();
+    void Command4_Click();
+
     QLineEdit* Text1;
     QPlainTextEdit* Text2;
     QLabel* Image1;
@@ -20,15 +32,4 @@ class H_Eigene2 : public QDialog {
     QLabel* Label2;
     QPushButton* Command4;
     QPushButton* Command1;
-
-    void Image1_Click();
-    void Command1_Click();
-    void Command4_Click();
-
-    // Ersetzt gerade Anführungszeichen durch „ (am Wortanfang) oder “ (sonst).
-    static QString Anfuehrungszeichen(const QString& text);
-
-  protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 };

@@ -15,6 +15,7 @@ class Copy : public QWidget {
     static const QString webAdresse;
     static const QString emailAdresse;
 
+  private:
     QTabWidget* SSTab1;
     QPushButton* Command1;
     // Reiter "&Velmor"
@@ -30,7 +31,7 @@ class Copy : public QWidget {
     // Reiter "&Hinweis"
     QTextEdit* Text1;
 
-  private:
+
     void Label20_Click();
     void Label23_Click();
 };

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QtTest>
+#include "Testbasis.h"
 
 class TestBilder : public Testbasis {
     Q_OBJECT
@@ -107,4 +108,3 @@ int main(int argc, char* argv[]) {
 }
 #include "test_bilder.moc"
 
-#include "Testbasis.h"

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "content/Kodierung.h"
+#include "Testbasis.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -58,4 +59,3 @@ class TestKodierung : public Testbasis {
 QTEST_MAIN(TestKodierung)
 #include "test_kodierung.moc"
 
-#include "Testbasis.h"

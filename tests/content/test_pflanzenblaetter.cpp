@@ -7,6 +7,7 @@
 #include "content/Kodierung.h"
 #include "content/Lader.h"
 #include "content/Tabellen.h"
+#include "Testbasis.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -218,4 +219,3 @@ class TestPflanzenblaetter : public Testbasis {
 QTEST_MAIN(TestPflanzenblaetter)
 #include "test_pflanzenblaetter.moc"
 
-#include "Testbasis.h"

@@ -4,6 +4,7 @@
 #include "Satz.h"
 #include "Setzer.h"
 #include "Stammdaten.h"
+#include "Testbasis.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -221,4 +222,3 @@ class TestSetzer : public Testbasis {
 QTEST_MAIN(TestSetzer)
 #include "test_setzer.moc"
 
-#include "Testbasis.h"

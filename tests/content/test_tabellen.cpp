@@ -5,6 +5,7 @@
 #include "content/Kodierung.h"
 #include "content/Lader.h"
 #include "content/Tabellen.h"
+#include "Testbasis.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -282,4 +283,3 @@ class TestTabellen : public Testbasis {
 QTEST_MAIN(TestTabellen)
 #include "test_tabellen.moc"
 
-#include "Testbasis.h"

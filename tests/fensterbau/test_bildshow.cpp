@@ -7,6 +7,7 @@
 #include "fensterbau/Fenster.h"
 #include "fensterbau/HilfeFenster.h"
 #include "content/Werte.h"
+#include "Testbasis.h"
 
 namespace {
 QString fixture(const QString& name) {
@@ -71,12 +72,12 @@ class TestBildshow : public Testbasis {
         QCOMPARE(f->minimumSize(), f->maximumSize());
         QCOMPARE(f->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
         QCOMPARE(f->property("hilfeKontext").toInt(), 58);
-        QCOMPARE(f->Foto->objectName(), QStringLiteral("Foto"));
-        QCOMPARE(f->Foto->geometry(), QRect(0, 0, 712, 536));
-        QCOMPARE(f->Foto->toolTip(), QStringLiteral("Fenster schließen durch Mausklick"));
+        QCOMPARE(kind<QLabel>(f, "Foto")->objectName(), QStringLiteral("Foto"));
+        QCOMPARE(kind<QLabel>(f, "Foto")->geometry(), QRect(0, 0, 712, 536));
+        QCOMPARE(kind<QLabel>(f, "Foto")->toolTip(), QStringLiteral("Fenster schließen durch Mausklick"));
 
         if (hinweis.isEmpty()) {
-            const QPixmap bild = f->Foto->pixmap();
+            const QPixmap bild = kind<QLabel>(f, "Foto")->pixmap();
             QCOMPARE(bild.deviceIndependentSize().toSize(), QSize(712, 536));
             // Verzerrt gestreckt: jede Ecke trägt die Farbe ihrer Bildhälfte, kein Rand bleibt.
             const QImage i = bild.toImage().scaled(712, 536);
@@ -87,8 +88,8 @@ class TestBildshow : public Testbasis {
                          qPrintable(QString::number(y)));
             }
         } else {
-            QVERIFY(f->Foto->pixmap().isNull());
-            QVERIFY2(f->Foto->text().contains(hinweis), qPrintable(f->Foto->text()));
+            QVERIFY(kind<QLabel>(f, "Foto")->pixmap().isNull());
+            QVERIFY2(kind<QLabel>(f, "Foto")->text().contains(hinweis), qPrintable(kind<QLabel>(f, "Foto")->text()));
         }
     }
 
@@ -135,7 +136,7 @@ class TestBildshow : public Testbasis {
         QFETCH(int, knopf);
         QFETCH(bool, schliesst);
         QPointer<Bildshow> f = oeffne(fixture("gibtsnicht.jpg"), "Ohne Bild");
-        QTest::mouseClick(f->Foto, Qt::MouseButton(knopf), {}, QPoint(30, 500));
+        QTest::mouseClick(kind<QLabel>(f, "Foto"), Qt::MouseButton(knopf), {}, QPoint(30, 500));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(f.isNull(), schliesst);
     }
@@ -147,17 +148,16 @@ class TestBildshow : public Testbasis {
         Bildshow* zweites = oeffne(fixture("gibtsnicht.jpg"), "Kamille");
         QCOMPARE(zweites, erstes);
         QCOMPARE(zweites->windowTitle(), QStringLiteral("Baldrian"));
-        QVERIFY(!zweites->Foto->pixmap().isNull());
+        QVERIFY(!kind<QLabel>(zweites, "Foto")->pixmap().isNull());
 
         erstes->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Bildshow* neu = oeffne(fixture("gibtsnicht.jpg"), "Kamille");
         QCOMPARE(neu->windowTitle(), QStringLiteral("Kamille"));
-        QVERIFY(neu->Foto->pixmap().isNull());
+        QVERIFY(kind<QLabel>(neu, "Foto")->pixmap().isNull());
     }
 };
 
 QTEST_MAIN(TestBildshow)
 #include "test_bildshow.moc"
 
-#include "Testbasis.h"

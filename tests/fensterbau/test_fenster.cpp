@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "fensterbau/Fenster.h"
+#include "Testbasis.h"
 
 namespace {
 int angelegt = 0;
@@ -118,4 +119,3 @@ class TestFenster : public Testbasis {
 QTEST_MAIN(TestFenster)
 #include "test_fenster.moc"
 
-#include "Testbasis.h"

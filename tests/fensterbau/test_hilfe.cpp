@@ -8,6 +8,7 @@
 #include "fensterbau/Fenster.h"
 #include "fensterbau/Hilfe.h"
 #include "fensterbau/HilfeFenster.h"
+#include "Testbasis.h"
 
 namespace {
 // Ein kleines Hilfedokument im Programmordner des Tests, mit Ankern wie im echten.
@@ -151,4 +152,3 @@ class TestHilfe : public Testbasis {
 QTEST_MAIN(TestHilfe)
 #include "test_hilfe.moc"
 
-#include "Testbasis.h"

@@ -7,6 +7,7 @@
 
 #include "own_entries/EigeneDatenbank.h"
 #include "content/Werte.h"
+#include "Testbasis.h"
 
 namespace {
 
@@ -496,4 +497,3 @@ class TestEigeneDatenbank : public Testbasis {
 QTEST_MAIN(TestEigeneDatenbank)
 #include "test_eigenedatenbank.moc"
 
-#include "Testbasis.h"

@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +22,8 @@
 #include "shell/Haupt.h"
 #include "plattform/Meldung.h"
 #include "content/Werte.h"
+#include "Testbasis.h"
+#include "plattform/Zwischenablage.h"
 
 namespace {
 
@@ -77,7 +80,7 @@ void imEditor(std::function<void(H_Eigene2*)> tun) {
         QPointer<H_Eigene2> editor(e);
         tun(e);
         QTimer::singleShot(2000, [editor] {
-            if (editor && editor->isVisible()) editor->Command4_Click();
+            if (editor && editor->isVisible()) kind<QPushButton>(editor, "Command4")->click();
         });
     });
 }
@@ -97,9 +100,9 @@ void tippe(QWidget* w, const QString& text) {
 
 void erfasse(const QString& titel, const QString& text) {
     imEditor([=](H_Eigene2* e) {
-        e->Text1->setText(titel);
-        e->Text2->setPlainText(text);
-        e->Command1->click();
+        kind<QLineEdit>(e, "Text1")->setText(titel);
+        kind<QPlainTextEdit>(e, "Text2")->setPlainText(text);
+        kind<QPushButton>(e, "Command1")->click();
     });
 }
 
@@ -119,12 +122,12 @@ class TestEigeneFenster : public Testbasis {
     // Die Freigaberegel, aus der Anzahl abgeleitet.
     void pruefeFreigabe() {
         const bool eintraege = f->Daten.Anzahl > 0;
-        for (QWidget* w : std::initializer_list<QWidget*>{f->Combo1, f->Command8, f->Command6,
-                                                          f->Command7, f->Command3, f->Command2})
+        for (QWidget* w : std::initializer_list<QWidget*>{kind<QComboBox>(f, "Combo1"), kind<QPushButton>(f, "Command8"), kind<QPushButton>(f, "Command6"),
+                                                          kind<QPushButton>(f, "Command7"), kind<QPushButton>(f, "Command3"), kind<QPushButton>(f, "Command2")})
             QCOMPARE(w->isEnabled(), eintraege);
-        QCOMPARE(f->Command4->isEnabled(), f->Daten.Anzahl < 100);
-        QVERIFY(f->Command1->isEnabled());
-        QVERIFY(f->Image1->isEnabled());
+        QCOMPARE(kind<QPushButton>(f, "Command4")->isEnabled(), f->Daten.Anzahl < 100);
+        QVERIFY(kind<QPushButton>(f, "Command1")->isEnabled());
+        QVERIFY(kind<QLabel>(f, "Image1")->isEnabled());
     }
 
   private slots:
@@ -211,24 +214,24 @@ class TestEigeneFenster : public Testbasis {
         QCOMPARE(f->minimumSize(), f->maximumSize());
         QCOMPARE(f->property("hilfeKontext").toInt(), 45);
         QCOMPARE(f->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
-        QCOMPARE(f->Combo1->palette().color(QPalette::Button), QColor(0xC0, 0xFF, 0xC0));
-        QCOMPARE(f->Text2->palette().color(QPalette::Base), QColor(0xC0, 0xFF, 0xFF));
-        QCOMPARE(f->Frame1->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xC0));
-        QVERIFY(f->Text2->isReadOnly());
-        QVERIFY(f->Text2->font().bold() && f->Text2->font().fixedPitch());
-        QCOMPARE(f->Text2->font().pointSize(), 12);
-        QVERIFY(f->Image1->hasScaledContents());
+        QCOMPARE(kind<QComboBox>(f, "Combo1")->palette().color(QPalette::Button), QColor(0xC0, 0xFF, 0xC0));
+        QCOMPARE(kind<QPlainTextEdit>(f, "Text2")->palette().color(QPalette::Base), QColor(0xC0, 0xFF, 0xFF));
+        QCOMPARE(kind<QGroupBox>(f, "Frame1")->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xC0));
+        QVERIFY(kind<QPlainTextEdit>(f, "Text2")->isReadOnly());
+        QVERIFY(kind<QPlainTextEdit>(f, "Text2")->font().bold() && kind<QPlainTextEdit>(f, "Text2")->font().fixedPitch());
+        QCOMPARE(kind<QPlainTextEdit>(f, "Text2")->font().pointSize(), 12);
+        QVERIFY(kind<QLabel>(f, "Image1")->hasScaledContents());
 
         H_Eigene2 e;
         QCOMPARE(e.windowTitle(), QStringLiteral("Eigene Einträge - Datenerfassung"));
         QCOMPARE(e.size(), Fenster::groesse(10215, 7050));
         QVERIFY(!e.property("hilfeKontext").isValid());
-        QCOMPARE(e.Text1->palette().color(QPalette::Base), QColor(0xC0, 0xFF, 0xC0));
-        QCOMPARE(e.Text2->palette().color(QPalette::Base), QColor(0xC0, 0xFF, 0xFF));
-        QVERIFY(!e.Text2->isReadOnly());
+        QCOMPARE(kind<QLineEdit>(&e, "Text1")->palette().color(QPalette::Base), QColor(0xC0, 0xFF, 0xC0));
+        QCOMPARE(kind<QPlainTextEdit>(&e, "Text2")->palette().color(QPalette::Base), QColor(0xC0, 0xFF, 0xFF));
+        QVERIFY(!kind<QPlainTextEdit>(&e, "Text2")->isReadOnly());
         QList<QWidget*> reihe;
-        const QList<QWidget*> bedienbar{e.Text1, e.Text2, e.Command4, e.Command1};
-        for (QWidget* w = e.Text1; reihe.size() < 4; w = w->nextInFocusChain())
+        const QList<QWidget*> bedienbar{kind<QLineEdit>(&e, "Text1"), kind<QPlainTextEdit>(&e, "Text2"), kind<QPushButton>(&e, "Command4"), kind<QPushButton>(&e, "Command1")};
+        for (QWidget* w = kind<QLineEdit>(&e, "Text1"); reihe.size() < 4; w = w->nextInFocusChain())
             if (bedienbar.contains(w)) reihe.append(w);
         QCOMPARE(reihe, bedienbar);
     }
@@ -263,18 +266,18 @@ class TestEigeneFenster : public Testbasis {
         QFETCH(QString, gezeigt);
         if (anfang >= 0) schreibeDatei(nummeriert(anfang));
         oeffnen();
-        if (auswahl > 0) f->Combo1->setCurrentIndex(auswahl - 1);
+        if (auswahl > 0) kind<QComboBox>(f, "Combo1")->setCurrentIndex(auswahl - 1);
 
         if (befehl == "hinzufügen" || befehl == "ändern")
             erfasse("Neu", "neuer Text\nzweite Zeile");
         if (befehl == "abbrechen")
             imEditor([](H_Eigene2* e) {
-                e->Text1->setText("weg");
-                e->Command4->click();
+                kind<QLineEdit>(e, "Text1")->setText("weg");
+                kind<QPushButton>(e, "Command4")->click();
             });
         if (befehl == "Rahmen")
             imEditor([](H_Eigene2* e) {
-                e->Text1->setText("weg");
+                kind<QLineEdit>(e, "Text1")->setText("weg");
                 e->close();
             });
         if (befehl.startsWith("alles"))
@@ -282,11 +285,11 @@ class TestEigeneFenster : public Testbasis {
                                                                : QMessageBox::No};
 
         if (befehl == "hinzufügen" || befehl == "abbrechen" || befehl == "Rahmen")
-            f->Command4->click();
-        if (befehl == "ändern") f->Command8->click();
-        if (befehl == "löschen") f->Command6->click();
+            kind<QPushButton>(f, "Command4")->click();
+        if (befehl == "ändern") kind<QPushButton>(f, "Command8")->click();
+        if (befehl == "löschen") kind<QPushButton>(f, "Command6")->click();
         if (befehl.startsWith("alles")) {
-            f->Command7->click();
+            kind<QPushButton>(f, "Command7")->click();
             QCOMPARE(Meldung::test().gezeigt.size(), 1);
             QCOMPARE(Meldung::test().gezeigt[0].titel, QStringLiteral("Sicherheitsabfrage"));
             QCOMPARE(Meldung::test().gezeigt[0].text,
@@ -295,21 +298,21 @@ class TestEigeneFenster : public Testbasis {
         }
 
         QCOMPARE(int(f->Daten.Anzahl), anzahl);
-        QCOMPARE(f->Combo1->count(), anzahl);
-        for (int k = 1; k <= anzahl; ++k) QCOMPARE(f->Combo1->itemText(k - 1), f->Daten.Titel[k]);
-        QCOMPARE(f->Combo1->currentText(), gezeigt);
+        QCOMPARE(kind<QComboBox>(f, "Combo1")->count(), anzahl);
+        for (int k = 1; k <= anzahl; ++k) QCOMPARE(kind<QComboBox>(f, "Combo1")->itemText(k - 1), f->Daten.Titel[k]);
+        QCOMPARE(kind<QComboBox>(f, "Combo1")->currentText(), gezeigt);
         if (gezeigt.isEmpty()) {
-            QCOMPARE(f->Text2->toPlainText(), QString());
+            QCOMPARE(kind<QPlainTextEdit>(f, "Text2")->toPlainText(), QString());
             QCOMPARE(f->AktBildTitel, QStringLiteral("dummy.jpg"));
         } else {
             QCOMPARE(f->AktBildTitel, gezeigt);
-            const int k = f->Combo1->currentIndex() + 1;
-            QCOMPARE(f->Text2->toPlainText(), EigeneDatenbank::AnzeigeText(f->Daten.Texte[k]));
+            const int k = kind<QComboBox>(f, "Combo1")->currentIndex() + 1;
+            QCOMPARE(kind<QPlainTextEdit>(f, "Text2")->toPlainText(), EigeneDatenbank::AnzeigeText(f->Daten.Texte[k]));
         }
         QCOMPARE(f->Geaendert(), befehl == "hinzufügen" || befehl == "ändern" ||
                                      befehl == "löschen" || befehl == "alles Ja");
         if (befehl == "hinzufügen" || befehl == "ändern")
-            QCOMPARE(f->Daten.Texte[f->Combo1->currentIndex() + 1],
+            QCOMPARE(f->Daten.Texte[kind<QComboBox>(f, "Combo1")->currentIndex() + 1],
                      QStringLiteral("neuer Text\r\nzweite Zeile"));
         pruefeFreigabe();
         // Die Regel gilt auch, wenn das Fenster wieder aktiv wird.
@@ -355,10 +358,10 @@ class TestEigeneFenster : public Testbasis {
 
         StdDialoge::test().dateien = {wahl.isEmpty() ? QString() : anderswo + wahl};
         imEditor([](H_Eigene2* e) {
-            e->Image1_Click();
-            e->Command1->click();
+            QTest::mouseClick(kind<QLabel>(e, "Image1"), Qt::LeftButton);
+            kind<QPushButton>(e, "Command1")->click();
         });
-        f->Command8->click();
+        kind<QPushButton>(f, "Command8")->click();
 
         QCOMPARE(StdDialoge::test().aufrufe.size(), 1);
         const StdDialoge::DateiAufruf a = StdDialoge::test().aufrufe[0];
@@ -427,13 +430,13 @@ class TestEigeneFenster : public Testbasis {
         H_Eigene2 e;
         e.show();
         QVERIFY(QTest::qWaitForWindowExposed(&e));
-        tippe(e.Text1, titel);
-        tippe(e.Text2, text);
+        tippe(kind<QLineEdit>(&e, "Text1"), titel);
+        tippe(kind<QPlainTextEdit>(&e, "Text2"), text);
         // Sichtbar ersetzt schon beim Tippen, nicht erst beim Speichern.
-        QCOMPARE(e.Text1->text(), titelSichtbar);
-        QCOMPARE(e.Text2->toPlainText(), textSichtbar);
+        QCOMPARE(kind<QLineEdit>(&e, "Text1")->text(), titelSichtbar);
+        QCOMPARE(kind<QPlainTextEdit>(&e, "Text2")->toPlainText(), textSichtbar);
 
-        e.Command1->click();
+        kind<QPushButton>(&e, "Command1")->click();
         if (meldung.isEmpty()) {
             QCOMPARE(Meldung::test().gezeigt.size(), 0);
             QCOMPARE(EintragOk, qint16(-1));
@@ -446,20 +449,20 @@ class TestEigeneFenster : public Testbasis {
             QCOMPARE(Meldung::test().gezeigt[0].text, meldung);
             QCOMPARE(EintragOk, qint16(0));
             QVERIFY(e.isVisible());
-            QCOMPARE(e.Text2->toPlainText(), textSichtbar);
+            QCOMPARE(kind<QPlainTextEdit>(&e, "Text2")->toPlainText(), textSichtbar);
         }
     }
 
     void eingefuegteAnfuehrungszeichen() {
         H_Eigene2 e;
-        e.Text2->insertPlainText("X ");
+        kind<QPlainTextEdit>(&e, "Text2")->insertPlainText("X ");
         QApplication::clipboard()->setMimeData(new QMimeData);
         QApplication::clipboard()->setText("\"ja\" sagte er");
-        e.Text2->paste();
-        e.Text1->setText("A ");
-        e.Text1->paste();
-        QCOMPARE(e.Text2->toPlainText(), QStringLiteral("X „ja“ sagte er"));
-        QCOMPARE(e.Text1->text(), QStringLiteral("A „ja“ sagte er"));
+        kind<QPlainTextEdit>(&e, "Text2")->paste();
+        kind<QLineEdit>(&e, "Text1")->setText("A ");
+        kind<QLineEdit>(&e, "Text1")->paste();
+        QCOMPARE(kind<QPlainTextEdit>(&e, "Text2")->toPlainText(), QStringLiteral("X „ja“ sagte er"));
+        QCOMPARE(kind<QLineEdit>(&e, "Text1")->text(), QStringLiteral("A „ja“ sagte er"));
     }
 
     // Ungesicherte Änderungen: Rückfrage beim Schließen über den Rahmen und beim Programmende.
@@ -489,11 +492,11 @@ class TestEigeneFenster : public Testbasis {
         const QByteArray vorher = dateiInhalt();
         Haupt haupt(false);
         haupt.show();
-        haupt.mEigene_Click();
+        kind<QAction>(&haupt, "mEigene")->trigger();
         f = Fenster::offen<H_Eigene>();
         QVERIFY(f);
         QCOMPARE(f->parentWidget(), &haupt);
-        if (aendern) f->Command6->click();
+        if (aendern) kind<QPushButton>(f, "Command6")->click();
         Meldung::test().antworten = {QMessageBox::StandardButton(antwort)};
 
         bool geschlossen = false;
@@ -534,10 +537,10 @@ class TestEigeneFenster : public Testbasis {
         AppPfad = AppPfad + "datei/";
         oeffnen();
         erfasse("Kamille", "Tee");
-        f->Command4->click();
+        kind<QPushButton>(f, "Command4")->click();
         QCOMPARE(int(f->Daten.Anzahl), 1);
         if (weg == "Schließen") {
-            f->Command1->click();
+            kind<QPushButton>(f, "Command1")->click();
         } else {
             Meldung::test().antworten = {QMessageBox::Yes};
             QVERIFY(!f->close());
@@ -546,7 +549,7 @@ class TestEigeneFenster : public Testbasis {
         QVERIFY(f);
         QVERIFY(f->isVisible());
         QCOMPARE(int(f->Daten.Anzahl), 1);
-        QCOMPARE(f->Combo1->currentText(), QStringLiteral("Kamille"));
+        QCOMPARE(kind<QComboBox>(f, "Combo1")->currentText(), QStringLiteral("Kamille"));
         const Meldung::Gezeigt fehler = Meldung::test().gezeigt.last();
         QCOMPARE(fehler.titel, QStringLiteral("Velmor-Fehlermeldung"));
         QVERIFY2(fehler.text.contains("Eigene.Dat"), qPrintable(fehler.text));
@@ -556,8 +559,8 @@ class TestEigeneFenster : public Testbasis {
     void schliessenSpeichert() {
         oeffnen();
         erfasse("Kamille", "Tee\nheiß");
-        f->Command4->click();
-        f->Command1->click();
+        kind<QPushButton>(f, "Command4")->click();
+        kind<QPushButton>(f, "Command1")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!f);
         QCOMPARE(dateiInhalt(),
@@ -568,9 +571,9 @@ class TestEigeneFenster : public Testbasis {
     void druckenUndKopieren() {
         schreibeDatei(nummeriert(2));
         oeffnen();
-        f->Combo1->setCurrentIndex(1);
+        kind<QComboBox>(f, "Combo1")->setCurrentIndex(1);
         Drucker::test().nurAufzeichnen = true;
-        f->Command3->click();
+        kind<QPushButton>(f, "Command3")->click();
         QCOMPARE(Drucker::test().ausdrucke.size(), 1);
         QStringList gedruckt;
         for (const DruckZeile& z : Drucker::test().ausdrucke[0]) gedruckt.append(z.text);
@@ -579,8 +582,8 @@ class TestEigeneFenster : public Testbasis {
         QVERIFY(
             gedruckt.contains("Auszug aus dem Programm VELMOR - nutze die Heilkraft der Natur"));
 
-        f->Command2->click();
-        QCOMPARE(QApplication::clipboard()->text(), eintrag.join('\n'));
+        kind<QPushButton>(f, "Command2")->click();
+        QCOMPARE(Zwischenablage::text(), eintrag.join('\n'));
     }
 
     // Klick aufs Bild: die Bildanzeige mit dem gezeigten Bild, fehlende oder fremde Bilder
@@ -614,7 +617,7 @@ class TestEigeneFenster : public Testbasis {
         if (bild != "-") schreibeDatei({{"Kamille", "Tee", bild}});
         oeffnen();
         if (bild != "-") QCOMPARE(f->Daten.Bilder[1], danach);
-        QTest::mouseClick(f->Image1, Qt::LeftButton);
+        QTest::mouseClick(kind<QLabel>(f, "Image1"), Qt::LeftButton);
         QVERIFY(Fenster::offen<Bildshow>());
         QCOMPARE(BildPfad, EigenePfad + danach);
         QCOMPARE(BildTitel, titel);
@@ -641,4 +644,3 @@ class TestEigeneFenster : public Testbasis {
 QTEST_MAIN(TestEigeneFenster)
 #include "test_eigenefenster.moc"
 
-#include "Testbasis.h"

@@ -20,11 +20,13 @@
 #include "plants/H_Ausgabe.h"
 #include "plants/H_Auswahl.h"
 #include "plattform/Drucker.h"
+#include "fensterbau/Bildkasten.h"
 #include "fensterbau/Bildshow.h"
 #include "fensterbau/Fenster.h"
 #include "plattform/Meldung.h"
 #include "plattform/Zwischenablage.h"
 #include "content/Werte.h"
+#include "Testbasis.h"
 
 namespace {
 
@@ -280,7 +282,7 @@ class TestPflanzen : public Testbasis {
         QVERIFY(kind<QSlider>(f, "Slider1")->isHidden());
         const int p = CodePaar(KrankheitsPflanzen(::krankheit(krankheit)), 1);
         QCOMPARE(kind<QLabel>(f, "Label8")->text(), zelle(p, 1));
-        pruefeBlatt(f, p, QFile::exists(PflanzenBlatt::Bildpfad(p)));
+        pruefeBlatt(f, p, QFile::exists(Bildkasten::Fotopfad(p)));
     }
 
     // Jeder Pfeiltastenschritt in der rechten Liste ist eine Wahl; ist die Beschreibung offen,
@@ -377,4 +379,3 @@ class TestPflanzen : public Testbasis {
 QTEST_MAIN(TestPflanzen)
 #include "test_pflanzen.moc"
 
-#include "Testbasis.h"

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "plattform/StdDialoge.h"
+#include "Testbasis.h"
 
 using namespace StdDialoge;
 
@@ -159,4 +160,3 @@ class TestStdDialoge : public Testbasis {
 QTEST_MAIN(TestStdDialoge)
 #include "test_stddialoge.moc"
 
-#include "Testbasis.h"

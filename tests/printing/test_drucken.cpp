@@ -12,6 +12,8 @@
 #include "printing/Druck.h"
 #include "plattform/Drucker.h"
 #include "plattform/Meldung.h"
+#include "Testbasis.h"
+#include "plattform/Testmodus.h"
 
 namespace {
 
@@ -176,6 +178,9 @@ class TestDrucken : public Testbasis {
     }
     void zwischenablage() {
         QFETCH(QString, vorher);
+        // Hier zählt die echte Zwischenablage (offscreen harmlos); der nächste Testfall schaltet
+        // die Testbetriebsart wieder ein.
+        Testmodus::ausschalten();
         QClipboard* ablage = QGuiApplication::clipboard();
         auto* alt = new QMimeData;
         if (vorher == QLatin1String("text")) alt->setText(QStringLiteral("alter Text"));
@@ -204,4 +209,3 @@ class TestDrucken : public Testbasis {
 QTEST_MAIN(TestDrucken)
 #include "test_drucken.moc"
 
-#include "Testbasis.h"

@@ -10,6 +10,7 @@
 #include "shell/Copy.h"
 #include "plattform/Desktop.h"
 #include "fensterbau/Fenster.h"
+#include "Testbasis.h"
 
 class TestCopy : public Testbasis {
     Q_OBJECT
@@ -33,13 +34,13 @@ class TestCopy : public Testbasis {
         QCOMPARE(f->size(), QSize(449, 309));
         QCOMPARE(f->minimumSize(), f->maximumSize());
         QCOMPARE(f->property("hilfeKontext").toInt(), 57);
-        QCOMPARE(f->SSTab1->geometry(), Fenster::rechteck(90, 45, 6540, 4095));
-        QCOMPARE(f->SSTab1->count(), 2);
-        QCOMPARE(f->SSTab1->tabText(0), QStringLiteral("&Velmor"));
-        QCOMPARE(f->SSTab1->tabText(1), QStringLiteral("&Hinweis"));
-        QCOMPARE(f->SSTab1->currentIndex(), 0);
-        QVERIFY(f->Label14->isVisible());
-        QVERIFY(!f->Text1->isVisible());
+        QCOMPARE(kind<QTabWidget>(f, "SSTab1")->geometry(), Fenster::rechteck(90, 45, 6540, 4095));
+        QCOMPARE(kind<QTabWidget>(f, "SSTab1")->count(), 2);
+        QCOMPARE(kind<QTabWidget>(f, "SSTab1")->tabText(0), QStringLiteral("&Velmor"));
+        QCOMPARE(kind<QTabWidget>(f, "SSTab1")->tabText(1), QStringLiteral("&Hinweis"));
+        QCOMPARE(kind<QTabWidget>(f, "SSTab1")->currentIndex(), 0);
+        QVERIFY(kind<QLabel>(f, "Label14")->isVisible());
+        QVERIFY(!kind<QTextEdit>(f, "Text1")->isVisible());
     }
 
     // Die Elemente liegen, wie angegeben, in Koordinaten des ganzen Reiterelements.
@@ -55,11 +56,11 @@ class TestCopy : public Testbasis {
     void lage() {
         QFETCH(QString, name);
         QFETCH(QRect, twips);
-        f->SSTab1->setCurrentIndex(name == "Text1" ? 1 : 0);
+        kind<QTabWidget>(f, "SSTab1")->setCurrentIndex(name == "Text1" ? 1 : 0);
         auto* w = f->findChild<QWidget*>(name);
         QVERIFY(w);
         const QRect soll = Fenster::rechteck(twips.x(), twips.y(), twips.width(), twips.height());
-        QCOMPARE(QRect(w->mapTo(f->SSTab1, QPoint(0, 0)), w->size()), soll);
+        QCOMPARE(QRect(w->mapTo(kind<QTabWidget>(f, "SSTab1"), QPoint(0, 0)), w->size()), soll);
     }
 
     void texte_data() {
@@ -105,34 +106,34 @@ class TestCopy : public Testbasis {
     }
 
     void aussehen() {
-        const QFont titel = f->Label14->font();
+        const QFont titel = kind<QLabel>(f, "Label14")->font();
         QCOMPARE(titel.pointSizeF(), 24.0);
         QVERIFY(titel.bold());
-        QCOMPARE(f->Label14->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
-        QCOMPARE(f->Label2->palette().color(QPalette::Window), QColor(0xFF, 0xE0, 0xC0));
-        for (QLabel* verweis : {f->Label20, f->Label23}) {
+        QCOMPARE(kind<QLabel>(f, "Label14")->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
+        QCOMPARE(kind<QLabel>(f, "Label2")->palette().color(QPalette::Window), QColor(0xFF, 0xE0, 0xC0));
+        for (QLabel* verweis : {kind<QLabel>(f, "Label20"), kind<QLabel>(f, "Label23")}) {
             QVERIFY(verweis->font().underline());
             QCOMPARE(verweis->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF));
         }
-        QVERIFY(f->Image1->hasScaledContents());
-        QVERIFY(f->Text1->isReadOnly());
-        QCOMPARE(f->Text1->frameShape(), QFrame::NoFrame);
-        QCOMPARE(f->Text1->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+        QVERIFY(kind<QLabel>(f, "Image1")->hasScaledContents());
+        QVERIFY(kind<QTextEdit>(f, "Text1")->isReadOnly());
+        QCOMPARE(kind<QTextEdit>(f, "Text1")->frameShape(), QFrame::NoFrame);
+        QCOMPARE(kind<QTextEdit>(f, "Text1")->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
     }
 
     void hinweis() {
-        f->SSTab1->setCurrentIndex(1);
-        QVERIFY(f->Text1->isVisible());
-        QVERIFY(!f->Label14->isVisible());
-        const QString text = f->Text1->toPlainText();
+        kind<QTabWidget>(f, "SSTab1")->setCurrentIndex(1);
+        QVERIFY(kind<QTextEdit>(f, "Text1")->isVisible());
+        QVERIFY(!kind<QLabel>(f, "Label14")->isVisible());
+        const QString text = kind<QTextEdit>(f, "Text1")->toPlainText();
         for (const char* teil :
              {"ersetzt weder", "Ärztin oder Arzt", "Apotheke", "eigene Verantwortung",
               "haften nicht", "Stand der Inhalte: Dezember 2026"})
             QVERIFY2(text.contains(QString::fromUtf8(teil)), teil);
-        for (QTextBlock b = f->Text1->document()->begin(); b.isValid(); b = b.next())
+        for (QTextBlock b = kind<QTextEdit>(f, "Text1")->document()->begin(); b.isValid(); b = b.next())
             QCOMPARE(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         // Keine Bildlaufleiste: der Hinweis passt in sein Feld.
-        QVERIFY(!f->Text1->verticalScrollBar()->isVisible());
+        QVERIFY(!kind<QTextEdit>(f, "Text1")->verticalScrollBar()->isVisible());
     }
 
     void schliessen_data() {
@@ -142,8 +143,8 @@ class TestCopy : public Testbasis {
     }
     void schliessen() {
         QFETCH(int, reiter);
-        f->SSTab1->setCurrentIndex(reiter);
-        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        kind<QTabWidget>(f, "SSTab1")->setCurrentIndex(reiter);
+        QTest::mouseClick(kind<QPushButton>(f, "Command1"), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(f.isNull());
         QVERIFY(Fenster::offen<Copy>().isNull());
@@ -170,11 +171,10 @@ class TestCopy : public Testbasis {
         QCOMPARE(Desktop::test().anfragen.first().toString(), ziel.toString());
         // Misslingt es, bleibt das Fenster unverändert offen.
         QVERIFY(f && f->isVisible());
-        QCOMPARE(f->SSTab1->currentIndex(), 0);
+        QCOMPARE(kind<QTabWidget>(f, "SSTab1")->currentIndex(), 0);
     }
 };
 
 QTEST_MAIN(TestCopy)
 #include "test_copy.moc"
 
-#include "Testbasis.h"

@@ -21,6 +21,7 @@
 #include "shell/Haupt.h"
 #include "fensterbau/HilfeFenster.h"
 #include "content/Werte.h"
+#include "Testbasis.h"
 
 namespace {
 QStringList namenIn(const QMenu* m) {
@@ -513,4 +514,3 @@ void TestHaupt::statusleiste() {
 QTEST_MAIN(TestHaupt)
 #include "test_haupt.moc"
 
-#include "Testbasis.h"

@@ -12,6 +12,7 @@
 #include "shell/H_Start.h"
 #include "shell/Haupt.h"
 #include "content/Werte.h"
+#include "Testbasis.h"
 
 class TestStart : public Testbasis {
     Q_OBJECT
@@ -124,4 +125,3 @@ void TestStart::deutsch() {
 QTEST_MAIN(TestStart)
 #include "test_start.moc"
 
-#include "Testbasis.h"

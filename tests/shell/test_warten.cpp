@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "shell/Funktionen.h"
+#include "Testbasis.h"
 
 namespace {
 // Eine Uhr, die bei jeder Ablesung den nächsten Wert liefert. Ist die Folge
@@ -88,4 +89,3 @@ void TestWarten::lastetDenProzessorNichtAus() {
 QTEST_MAIN(TestWarten)
 #include "test_warten.moc"
 
-#include "Testbasis.h"

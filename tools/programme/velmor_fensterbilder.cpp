@@ -99,7 +99,7 @@ int main(int argc, char* argv[]) {
 
     Copy* copy = Fenster::zeige<Copy>();
     speichern(copy, QStringLiteral("Copy-Velmor"));
-    copy->SSTab1->setCurrentIndex(1);
+    copy->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
     speichern(copy, QStringLiteral("Copy-Hinweis"));
     alleSchliessen<Copy>();
 
