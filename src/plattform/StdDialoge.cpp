@@ -145,7 +145,9 @@ bool FarbDialog(QWidget* besitzer, QColor& farbe) {
             Testmodus::fehlendeAntwort(QStringLiteral("den Farbdialog"));
             return false;
         }
-        farbe = t.farben.takeFirst();
+        const QColor gewaehlt = t.farben.takeFirst();
+        if (!gewaehlt.isValid()) return false;
+        farbe = gewaehlt;
         return true;
     }
     for (int i = 0; i < QColorDialog::customCount(); ++i)
@@ -185,7 +187,9 @@ bool SchriftDialog(QWidget* besitzer, QString& name, qreal& groesse, QString& st
             Testmodus::fehlendeAntwort(QStringLiteral("den Schriftdialog"));
             return false;
         }
-        gewaehlt = t.schriften.takeFirst();
+        const std::optional<QFont> antwort = t.schriften.takeFirst();
+        if (!antwort) return false;
+        gewaehlt = *antwort;
     } else {
         QFontDialog dialog(SchriftAus(name, groesse, stil), besitzer);
         dialog.setOptions(QFontDialog::FontDialogOptions(zusatz) |

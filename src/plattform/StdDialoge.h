@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QFileDialog;
 class QPrinter;
@@ -78,14 +79,15 @@ struct DateiAufruf {
 // Testdoppel: im Testbetrieb erscheint kein Dialog.
 //  - der Dateidialog nimmt der Reihe nach "dateien" als gewählten vollen Pfad ("" = Abbruch)
 //    und zeichnet jeden Aufruf auf;
-//  - Farb- und Schriftdialog geben der Reihe nach "farben" und "schriften" zurück; der
-//    Druckdialog bestätigt, solange "druckenBestaetigen" gilt.
+//  - Farb- und Schriftdialog geben der Reihe nach "farben" und "schriften" zurück (eine
+//    ungültige Farbe bzw. std::nullopt = Abbruch); der Druckdialog bestätigt, solange
+//    "druckenBestaetigen" gilt.
 //  Ohne Vormerkung ist es ein Fehler des Tests, und der Dialog gilt als abgebrochen.
 struct Testdoppel {
     QStringList dateien;
     QList<DateiAufruf> aufrufe;
     QList<QColor> farben;
-    QList<QFont> schriften;
+    QList<std::optional<QFont>> schriften;
     bool druckenBestaetigen = false;
 };
 Testdoppel& test();

@@ -107,6 +107,7 @@ class TestStdDialoge : public Testbasis {
 
     void speichernModi() {
         QString ordner;
+        test().dateien = {QString(), QString()};  // beide abgebrochen
         DateiSpeichern(nullptr, "a", ordner, "x.txt", "Text|*.txt", "txt");
         DateiSpeichernOhneAbfrage(nullptr, "b", ordner, "", "Text|*.txt", "txt");
         QCOMPARE(test().aufrufe.size(), 2);
@@ -123,7 +124,7 @@ class TestStdDialoge : public Testbasis {
     }
     void schrift() {
         QFETCH(QString, stil);
-        test().schriften = {SchriftAus("Liberation Serif", 14, stil)};
+        test().schriften = {SchriftAus("Liberation Serif", 14, stil), std::nullopt};
         QString name = "Liberation Sans";
         qreal groesse = 10;
         QString ergebnis;

@@ -403,7 +403,7 @@ void TestHaupt::klappmenues() {
 }
 
 void TestHaupt::druckereinrichtung() {
-    kind<QAction>(haupt, "mDrucker")->trigger();
+    kind<QAction>(haupt.get(), "mDrucker")->trigger();
     QTest::mouseClick(haupt->knopf(1), Qt::LeftButton);
     QCOMPARE(Drucker::test().einrichtungen, 2);
 }
@@ -424,7 +424,7 @@ void TestHaupt::hilfe() {
     QFETCH(QString, weg);
     QFETCH(QString, thema);
     QVERIFY(!Fenster::offen<HilfeFenster>());
-    if (weg == "hHelp") kind<QAction>(haupt, "hHelp")->trigger();
+    if (weg == "hHelp") kind<QAction>(haupt.get(), "hHelp")->trigger();
     if (weg == "Knopf24") QTest::mouseClick(haupt->knopf(24), Qt::LeftButton);
     if (weg == "F1") QTest::keyClick(haupt->windowHandle(), Qt::Key_F1);
     HilfeFenster* hilfe = Fenster::offen<HilfeFenster>();
@@ -445,7 +445,7 @@ void TestHaupt::programmInfo_data() {
 void TestHaupt::programmInfo() {
     QFETCH(QString, weg);
     QVERIFY(!Fenster::offen<Copy>());
-    if (weg == "hCopy") kind<QAction>(haupt, "hCopy")->trigger();
+    if (weg == "hCopy") kind<QAction>(haupt.get(), "hCopy")->trigger();
     if (weg == "F12") QTest::keyClick(haupt->windowHandle(), Qt::Key_F12);
     if (weg == "Knopf25") QTest::mouseClick(haupt->knopf(25), Qt::LeftButton);
     QVERIFY(Fenster::offen<Copy>());
@@ -476,7 +476,7 @@ void TestHaupt::endeBeendetSofort() {
 
     // Die Ereignisschleife der Anwendung selbst: das Beenden muss sie verlassen.
     QTimer::singleShot(0, this, [&] {
-        if (weg == "mEnde") kind<QAction>(haupt, "mEnde")->trigger();
+        if (weg == "mEnde") kind<QAction>(haupt.get(), "mEnde")->trigger();
         if (weg == "Strg+X") QTest::keyClick(haupt->windowHandle(), Qt::Key_X, Qt::ControlModifier);
         if (weg == "Knopf2") QTest::mouseClick(haupt->knopf(2), Qt::LeftButton);
         if (weg == "Rahmen") haupt->close();
