@@ -32,11 +32,10 @@ QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, QRe
 }  // namespace
 
 H_Eigene::H_Eigene(QWidget* eltern) : QWidget(eltern) {
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
-    setObjectName(QStringLiteral("H_Eigene"));
-    setWindowTitle(QStringLiteral("Eigene Einträge über heilende Pflanzen und Nahrungsmittel"));
-    setFont(Fenster::schrift(8.25));
-    Fenster::einrichten(this, 10095, 7470, QColor(0xE0, 0xE0, 0xE0), 45);
+    Fenster::aufbauen(this, {"H_Eigene",
+                             QStringLiteral("Eigene Einträge über heilende Pflanzen und "
+                                            "Nahrungsmittel"),
+                             10095, 7470, Fenster::grau, 45, false});
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));

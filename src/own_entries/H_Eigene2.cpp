@@ -83,7 +83,7 @@ H_Eigene2::H_Eigene2(QWidget* eltern) : QDialog(eltern) {
     setWindowTitle(QStringLiteral("Eigene Einträge - Datenerfassung"));
     setWindowModality(Qt::WindowModal);
     setFont(Fenster::schrift(8.25));
-    Fenster::einrichten(this, 10215, 7050, QColor(0xE0, 0xE0, 0xE0), 0);
+    Fenster::einrichten(this, 10215, 7050, Fenster::grau, 0);
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));

@@ -47,8 +47,7 @@ void anleitung(Haupt&) {
 
 using A = Art;
 
-// Befehle ohne eigenes Fenster (Kalender, Heilnahrung, Anwendungen, seelische Ursachen)
-// tun noch nichts; sie stehen schon in Menü und Symbolleiste.
+// Ein Befehl ohne Handlung steht in Menü und Symbolleiste und bewirkt beim Auslösen nichts.
 const auto zeilen = std::to_array<Zeile>({
     {A::Menue, "mDatei", "&Datei"},
     {A::Befehl, "mDrucker", "D&ruckereinrichtung", "Ctrl+D", 0, 1, 1, "Druckereinstellung", {},

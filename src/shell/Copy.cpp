@@ -91,11 +91,8 @@ const QString haftungshinweis = QStringLiteral(
 }  // namespace
 
 Copy::Copy(QWidget* eltern) : QWidget(eltern) {
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
-    setObjectName(QStringLiteral("Copy"));
-    setWindowTitle(QStringLiteral("Programm-Information"));
-    setFont(Fenster::schrift(8.25));
-    Fenster::einrichten(this, 6735, 4635, grau, 57);
+    Fenster::aufbauen(this, {"Copy", QStringLiteral("Programm-Information"), 6735, 4635, grau, 57,
+                             false});
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));

@@ -30,7 +30,7 @@ H_Start::H_Start(QWidget* eltern) : QFrame(eltern, Qt::SplashScreen | Qt::Framel
     // Ohne Titelleiste zeichnet der Vorspann seinen Dialograhmen selbst.
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
-    Fenster::einrichten(this, 7380, 4245, QColor(0xE0, 0xE0, 0xE0), 0);
+    Fenster::einrichten(this, 7380, 4245, Fenster::grau, 0);
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
