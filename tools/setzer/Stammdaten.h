@@ -29,10 +29,10 @@ inline const QList<GewuerzBlatt> gewuerzBlaetter = {
     {QStringLiteral("Liebstöckel"), 102, 23}, {QStringLiteral("Gewürznelke"), 125, 27},
     {QStringLiteral("Pfeffer"), 152, 29},     {QStringLiteral("Vanille"), 181, 21}};
 
+// Alle acht Blätter schreiben „Inhaltsstoffe:“, auch der Pfeffer.
 inline QStringList gewuerzAbschnitte(const QString& titel) {
-    return {QStringLiteral("Herkunft:"),
-            titel == QStringLiteral("Pfeffer") ? QStringLiteral("Inhaltstoffe:")
-                                               : QStringLiteral("Inhaltsstoffe:"),
+    Q_UNUSED(titel);
+    return {QStringLiteral("Herkunft:"), QStringLiteral("Inhaltsstoffe:"),
             QStringLiteral("Verwendung:"), QStringLiteral("Medizinische Wirkung:")};
 }
 
