@@ -1,5 +1,6 @@
 // Die Pflanzenblätter passen zu den Krankheiten, die auf sie verweisen, und zum
-// Monatskalender; die Codestrings der Krankheiten halten ihre Regeln ein.
+// Monatskalender; die Codestrings der Krankheiten halten ihre Regeln ein; Kopfzeilen
+// und Sicherheitsangaben folgen den Regeln für jedes Blatt.
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -42,7 +43,8 @@ const QHash<QString, QStringList>& stichwoerter() {
         {"Gallenleiden", {"galle"}},
         {"Haarausfall", {"haarausfall"}},
         {"Hämorrhoiden", {"hämorrhoid"}},
-        {"Hautleiden", {"haut"}},
+        {"Hautleiden",
+         {"hautleiden", "hauterkrank", "hautentzünd", "entzündungen von haut", "ekzem"}},
         {"Heiserkeit", {"heiser"}},
         {"Husten", {"husten"}},
         {"Insektenstiche", {"insektenstich"}},
@@ -53,7 +55,7 @@ const QHash<QString, QStringList>& stichwoerter() {
         {"Magen-Darmkatarrh", {"magen-darm", "magenschleimhaut", "darmkatarrh"}},
         {"Menstruationsbeschwerden",
          {"menstruation", "regelbeschwerden", "regelblutung", "monatsblutung"}},
-        {"Nachtschweiß", {"nachtschweiß", "schwitzen"}},
+        {"Nachtschweiß", {"nachtschweiß"}},
         {"Nervosität", {"nervosität", "nervös", "unruhe"}},
         {"Rheumatismus", {"rheuma"}},
         {"Samenabgang", {"samenabgang", "samenerguss", "pollution"}},
@@ -71,9 +73,42 @@ const QHash<QString, QStringList>& stichwoerter() {
     return t;
 }
 
-// Bei diesen Krankheiten muss das Blatt auf den Arzt verweisen.
-const QStringList ernste = {"Arteriosklerose", "Blutdruck hoher", "Blutdruck niederer",
-                            "Depressionen"};
+// Bei diesen Krankheiten muss das Blatt auf den Arzt verweisen, bei manchen auf den
+// zuständigen Facharzt.
+const QHash<QString, QStringList>& arztHinweis() {
+    static const QStringList arzt = {"arzt", "ärzt"};
+    static const QHash<QString, QStringList> t = {
+        {"Arteriosklerose", arzt},
+        {"Blutdruck hoher", arzt},
+        {"Blutdruck niederer", arzt},
+        {"Depressionen", arzt},
+        {"Haarausfall", arzt},
+        {"Nachtschweiß", arzt},
+        {"Stoffwechselstörung", arzt},
+        {"Ausfluß", {"frauenarzt", "frauenärzt"}},
+        {"Scheidenjucken", {"frauenarzt", "frauenärzt"}},
+        {"Bettnässen", {"kinderarzt", "kinderärzt"}},
+        {"Zahnfleischbluten", {"zahnarzt"}},
+        {"Zahnschmerzen", {"zahnarzt"}},
+    };
+    return t;
+}
+
+bool nenntEines(const QString& text, const QStringList& woerter) {
+    return std::any_of(woerter.begin(), woerter.end(),
+                       [&](const QString& w) { return text.contains(w); });
+}
+
+// Kopffelder als Zeilenbereiche des Blatts: Volksnamen, Inhaltsstoffe, Teile,
+// Blütezeit, Erntezeit.
+const QList<std::pair<int, int>> kopffelder = {{3, 5}, {6, 9}, {10, 11}, {12, 13}, {14, 15}};
+
+// Jede Kopfzeile steht für sich: Geht eine Aufzählung auf der nächsten Zeile weiter, endet
+// die Zeile mit Komma oder Semikolon, außer eine Klammer ist noch offen.
+bool fortsetzungOk(const QString& zeile) {
+    const QString z = zeile.trimmed();
+    return z.endsWith(u',') || z.endsWith(u';') || z.count(u'(') > z.count(u')');
+}
 
 QString zeile(int pflanze, int j) {
     return PflanzenText((pflanze - 1) * 60 + j);
@@ -145,6 +180,53 @@ class TestPflanzenblaetter : public Testbasis {
         QCOMPARE(CodeEintraege(code("Wunden")).size(), 8);
     }
 
+    // Keine Pflanze bleibt ohne Krankheit, sonst führt kein Weg aus der Auswahl zu ihr.
+    void jedePflanzeBeiEinerKrankheit() {
+        QSet<int> genannt;
+        for (int k = 1; k <= 46; ++k)
+            for (qint16 p : CodeEintraege(KrankheitsPflanzen(k))) genannt.insert(p);
+        for (int p = 1; p <= 60; ++p) QVERIFY2(genannt.contains(p), qPrintable(PflanzenNamen(p)));
+    }
+
+    void kopfFortsetzung_data() {
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("Komma") << u"Alliin, beim Zerkleinern Allicin,"_s << true;
+        QTest::newRow("ohne Komma") << u"Alliin, beim Zerkleinern Allicin"_s << false;
+        QTest::newRow("offene Klammer") << u"Sesquiterpenlactone (Alantolacton,"_s << true;
+        QTest::newRow("Semikolon") << u"Pektine, Gerbstoffe, Flavonoide;"_s << true;
+    }
+    void kopfFortsetzung() {
+        QFETCH(QString, zeile);
+        QFETCH(bool, ok);
+        QCOMPARE(fortsetzungOk(zeile), ok);
+    }
+
+    void kopfzeilenMitKomma() {
+        for (int p = 1; p <= 60; ++p)
+            for (const auto& [von, bis] : kopffelder)
+                for (int j = von; j < bis; ++j)
+                    if (!zeile(p, j + 1).isEmpty())
+                        QVERIFY2(fortsetzungOk(zeile(p, j)),
+                                 qPrintable(QStringLiteral("%1, Zeile %2: „%3“")
+                                                .arg(PflanzenNamen(p))
+                                                .arg(j)
+                                                .arg(zeile(p, j))));
+    }
+
+    // Jedes Blatt sagt etwas zu Schwangerschaft, Stillzeit und Kindern.
+    void schwangerschaftStillzeitKinder() {
+        for (int p = 1; p <= 60; ++p) {
+            const QString text = beschreibung(p);
+            QVERIFY2(text.contains(u"schwanger"_s), qPrintable(PflanzenNamen(p)));
+            QVERIFY2(text.contains(u"stillzeit"_s) || text.contains(u"stillende"_s),
+                     qPrintable(PflanzenNamen(p)));
+            QVERIFY2(text.contains(u"kind"_s) || text.contains(u"säugling"_s) ||
+                         text.contains(u"erwachsene"_s),
+                     qPrintable(PflanzenNamen(p)));
+        }
+    }
+
     void kopfzeilen() {
         for (int p = 1; p <= 60; ++p) {
             const QString name = PflanzenNamen(p);
@@ -168,16 +250,13 @@ class TestPflanzenblaetter : public Testbasis {
             QVERIFY2(!woerter.isEmpty(), qPrintable(krankheit));
             for (qint16 p : CodeEintraege(KrankheitsPflanzen(k))) {
                 const QString text = beschreibung(p);
-                const bool genannt =
-                    std::any_of(woerter.begin(), woerter.end(),
-                                [&](const QString& w) { return text.contains(w); });
-                QVERIFY2(genannt,
+                QVERIFY2(nenntEines(text, woerter),
                          qPrintable(
                              QStringLiteral("%1 nennt %2 nicht").arg(PflanzenNamen(p), krankheit)));
-                if (ernste.contains(krankheit))
-                    QVERIFY2(text.contains(u"arzt"_s) || text.contains(u"ärzt"_s),
-                             qPrintable(QStringLiteral("%1: Hinweis auf den Arzt fehlt")
-                                            .arg(PflanzenNamen(p))));
+                if (arztHinweis().contains(krankheit))
+                    QVERIFY2(nenntEines(text, arztHinweis().value(krankheit)),
+                             qPrintable(QStringLiteral("%1: Hinweis auf den Arzt bei %2 fehlt")
+                                            .arg(PflanzenNamen(p), krankheit)));
             }
         }
     }
