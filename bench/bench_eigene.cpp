@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "own_entries/EigeneDatenbank.h"
 #include "content/Werte.h"
+#include "own_entries/EigeneDatenbank.h"
 
 namespace {
 

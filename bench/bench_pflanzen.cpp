@@ -4,20 +4,20 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QSlider>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include "content/Lader.h"
+#include "content/Werte.h"
+#include "fensterbau/Fenster.h"
 #include "plants/H_Alpha.h"
 #include "plants/H_Ausgabe.h"
 #include "plants/H_Auswahl.h"
-#include "fensterbau/Fenster.h"
-#include "content/Werte.h"
 
 namespace {
 

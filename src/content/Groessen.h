@@ -27,9 +27,9 @@ constexpr int NahrungsText = 1980;
 
 // Zeilen je Datensatz der Tabellen, die aus gleich langen Datensätzen bestehen.
 namespace Satzlaenge {
-constexpr int Pflanze = 60;         // PflanzenText: 60 Pflanzen
-constexpr int Nahrung = 45;         // NahrungsText: 44 Nahrungsmittel
-constexpr int WeitereNahrung = 7;   // WeitereNahrungText: 16 weitere Nahrungsmittel
-constexpr int Droge = 24;           // DrogenText: 10 Wirkstoffgruppen
-constexpr int Monat = 30;           // MonatsKalender: 12 Monate
+constexpr int Pflanze = 60;        // PflanzenText: 60 Pflanzen
+constexpr int Nahrung = 45;        // NahrungsText: 44 Nahrungsmittel
+constexpr int WeitereNahrung = 7;  // WeitereNahrungText: 16 weitere Nahrungsmittel
+constexpr int Droge = 24;          // DrogenText: 10 Wirkstoffgruppen
+constexpr int Monat = 30;          // MonatsKalender: 12 Monate
 }  // namespace Satzlaenge

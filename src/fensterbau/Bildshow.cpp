@@ -9,8 +9,8 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
-#include "fensterbau/Fenster.h"
 #include "content/Werte.h"
+#include "fensterbau/Fenster.h"
 
 namespace {
 constexpr int breiteTwips = 10680;

@@ -16,6 +16,5 @@ class Bildshow : public QWidget {
   private:
     QLabel* Foto;
 
-
     void laden();
 };

@@ -34,8 +34,8 @@ struct Art {
     int breiteTwips;
     int hoeheTwips;
     QColor hintergrund = grau;
-    int hilfe = 0;             // Hilfekontext, 0 = keiner
-    bool dialog = true;        // Dialog des Hauptfensters (ohne eigenen Eintrag in der Taskleiste)
+    int hilfe = 0;              // Hilfekontext, 0 = keiner
+    bool dialog = true;         // Dialog des Hauptfensters (ohne eigenen Eintrag in der Taskleiste)
     qreal schriftPunkt = 8.25;  // Grundschrift "MS Sans Serif"
 };
 // Name, Titel, Fensterart mit fester Größe, Grundschrift, Größe, Grund und Hilfe in einem Aufruf.

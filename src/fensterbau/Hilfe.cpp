@@ -5,10 +5,10 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "plattform/Desktop.h"
+#include "content/Werte.h"
 #include "fensterbau/Fenster.h"
 #include "fensterbau/HilfeFenster.h"
-#include "content/Werte.h"
+#include "plattform/Desktop.h"
 
 namespace Hilfe {
 

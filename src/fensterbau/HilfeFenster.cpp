@@ -5,9 +5,9 @@
 #include <QKeySequence>
 #include <QShortcut>
 
-#include "plattform/Desktop.h"
 #include "fensterbau/Fenster.h"
 #include "fensterbau/Hilfe.h"
+#include "plattform/Desktop.h"
 
 HilfeFenster::HilfeFenster(QWidget* eltern) : QTextBrowser(eltern) {
     setWindowFlags(Qt::Window);

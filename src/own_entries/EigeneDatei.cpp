@@ -162,8 +162,7 @@ QString Dekodieren(QByteArrayView bytes, bool* sauber) {
     for (char roh : bytes) {
         const auto b = static_cast<unsigned char>(roh);
         char16_t u = Windows1252Zeichen(b);
-        if ((b < 0x20 && !erlaubtesSteuerzeichen(b)) || b == 0x7F)
-            u = 0;
+        if ((b < 0x20 && !erlaubtesSteuerzeichen(b)) || b == 0x7F) u = 0;
         if (u == 0) {
             ok = false;
             continue;

@@ -6,8 +6,8 @@
 #include <QSaveFile>
 #include <QStringList>
 
-#include "own_entries/EigeneDatei.h"
 #include "content/Werte.h"
+#include "own_entries/EigeneDatei.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "own_entries/H_Eigene2.h"
-#include "printing/Druckleiste.h"
+#include "content/Werte.h"
 #include "fensterbau/Bildfeld.h"
 #include "fensterbau/Bildshow.h"
 #include "fensterbau/Fenster.h"
+#include "own_entries/H_Eigene2.h"
 #include "plattform/Meldung.h"
-#include "content/Werte.h"
+#include "printing/Druckleiste.h"
 
 namespace {
 

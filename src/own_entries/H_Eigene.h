@@ -60,7 +60,6 @@ class H_Eigene : public QWidget {
     QPushButton* Command3;
     QPushButton* Command1;
 
-
     void laden();
     void waehle(int k);
     void listeNeu();

@@ -11,13 +11,13 @@
 #include <QTextBlock>
 #include <QValidator>
 
-#include "own_entries/EigeneDatenbank.h"
-#include "own_entries/H_Eigene.h"
-#include "plattform/StdDialoge.h"
+#include "content/Werte.h"
 #include "fensterbau/Bildfeld.h"
 #include "fensterbau/Fenster.h"
+#include "own_entries/EigeneDatenbank.h"
+#include "own_entries/H_Eigene.h"
 #include "plattform/Meldung.h"
-#include "content/Werte.h"
+#include "plattform/StdDialoge.h"
 
 namespace {
 

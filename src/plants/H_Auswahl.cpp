@@ -6,10 +6,10 @@
 
 #include "content/Kodierung.h"
 #include "content/Tabellen.h"
+#include "content/Werte.h"
+#include "fensterbau/Fenster.h"
 #include "plants/H_Ausgabe.h"
 #include "plants/PflanzenBlatt.h"
-#include "fensterbau/Fenster.h"
-#include "content/Werte.h"
 
 namespace {
 

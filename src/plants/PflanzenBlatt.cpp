@@ -127,7 +127,8 @@ PflanzenBlatt::PflanzenBlatt(QWidget* eltern, const char* name, bool mitSchieber
     };
     Druckleiste::standard(this, knopfPlatz(datenLinks, knopfBreite),
                           knopfPlatz(datenLinks + knopfBreite + 90, knopfBreite),
-                          knopfPlatz(10080 - knopfBreite, knopfBreite), [this] { return Blatttext(); });
+                          knopfPlatz(10080 - knopfBreite, knopfBreite),
+                          [this] { return Blatttext(); });
 }
 
 QRect PflanzenBlatt::Schieberplatz() {

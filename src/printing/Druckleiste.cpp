@@ -41,14 +41,15 @@ Knoepfe anlegen(QWidget* fenster, const Knopf& kopieren, const Knopf& drucken,
 }
 
 Knoepfe standard(QWidget* fenster, const QRect& kopieren, const QRect& drucken,
-              const QRect& schliessen, std::function<QStringList()> text) {
-    return anlegen(fenster,
-            {"Clip", QStringLiteral("&Clipboard"),
-             QStringLiteral("Text in die Zwischenablage kopieren"), kopieren},
-            {"Drucken", QStringLiteral("&Drucken"), QStringLiteral("Text ausdrucken"), drucken},
-            {"Command1", QStringLiteral("&Schließen"), QStringLiteral("Das Fenster schließen"),
-             schliessen},
-            std::move(text));
+                 const QRect& schliessen, std::function<QStringList()> text) {
+    return anlegen(
+        fenster,
+        {"Clip", QStringLiteral("&Clipboard"),
+         QStringLiteral("Text in die Zwischenablage kopieren"), kopieren},
+        {"Drucken", QStringLiteral("&Drucken"), QStringLiteral("Text ausdrucken"), drucken},
+        {"Command1", QStringLiteral("&Schließen"), QStringLiteral("Das Fenster schließen"),
+         schliessen},
+        std::move(text));
 }
 
 }  // namespace Druckleiste

@@ -28,10 +28,10 @@ struct Knoepfe {
 // Legt die Knöpfe an; ein Knopf ohne Namen entfällt. Schließen schließt das Fenster. Ist der
 // Text leer, tun Kopieren und Drucken nichts.
 Knoepfe anlegen(QWidget* fenster, const Knopf& kopieren, const Knopf& drucken,
-             const Knopf& schliessen, std::function<QStringList()> text);
+                const Knopf& schliessen, std::function<QStringList()> text);
 
 // Die übliche Leiste: "&Clipboard" (Clip), "&Drucken" (Drucken), "&Schließen" (Command1).
 Knoepfe standard(QWidget* fenster, const QRect& kopieren, const QRect& drucken,
-              const QRect& schliessen, std::function<QStringList()> text);
+                 const QRect& schliessen, std::function<QStringList()> text);
 
 }  // namespace Druckleiste

@@ -6,8 +6,8 @@
 #include <QTranslator>
 
 #include "content/Lader.h"
-#include "shell/Haupt.h"
 #include "content/Werte.h"
+#include "shell/Haupt.h"
 
 namespace Anfang {
 

@@ -17,9 +17,9 @@ enum class Art {
 
 // Ein Eintrag im Klappmenü eines Klappknopfs.
 struct Klapp {
-    int knopf = 0;           // Platz des Klappknopfs, 0 = in keinem Klappmenü
-    int eintrag = 0;         // 1..n
-    const char* text = "";   // Aufschrift im Klappmenü
+    int knopf = 0;          // Platz des Klappknopfs, 0 = in keinem Klappmenü
+    int eintrag = 0;        // 1..n
+    const char* text = "";  // Aufschrift im Klappmenü
 };
 
 struct Zeile {

@@ -8,8 +8,8 @@
 #include <QTextEdit>
 #include <functional>
 
-#include "plattform/Desktop.h"
 #include "fensterbau/Fenster.h"
+#include "plattform/Desktop.h"
 
 const QString Copy::webAdresse = QStringLiteral("https://www.velmor.example/");
 const QString Copy::emailAdresse = QStringLiteral("info@velmor.example");
@@ -91,8 +91,8 @@ const QString haftungshinweis = QStringLiteral(
 }  // namespace
 
 Copy::Copy(QWidget* eltern) : QWidget(eltern) {
-    Fenster::aufbauen(this, {"Copy", QStringLiteral("Programm-Information"), 6735, 4635, grau, 57,
-                             false});
+    Fenster::aufbauen(
+        this, {"Copy", QStringLiteral("Programm-Information"), 6735, 4635, grau, 57, false});
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));

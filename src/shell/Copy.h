@@ -31,7 +31,6 @@ class Copy : public QWidget {
     // Reiter "&Hinweis"
     QTextEdit* Text1;
 
-
     void Label20_Click();
     void Label23_Click();
 };

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "own_entries/H_Eigene.h"
 #include "fensterbau/Fenster.h"
+#include "own_entries/H_Eigene.h"
 #include "shell/Funktionen.h"
 #include "shell/H_Start.h"
 

@@ -1,6 +1,5 @@
 // Menüleiste, Symbolleiste und Statusleiste des Hauptfensters.
 #include <QApplication>
-#include <array>
 #include <QDate>
 #include <QIcon>
 #include <QLabel>
@@ -13,6 +12,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <array>
 
 #include "fensterbau/Fenster.h"
 #include "shell/Befehle.h"
@@ -96,11 +96,13 @@ void Haupt::leistenAnlegen() {
                 auto* a = new QAction(QString::fromUtf8(z.text), this);
                 a->setObjectName(name);
                 if (*z.taste) {
-                    a->setShortcut(QKeySequence(QLatin1String(z.taste), QKeySequence::PortableText));
+                    a->setShortcut(
+                        QKeySequence(QLatin1String(z.taste), QKeySequence::PortableText));
                     // Tastenkürzel gelten nur, solange das Hauptfenster aktiv ist.
                     a->setShortcutContext(Qt::WindowShortcut);
                 }
-                if (z.tun) connect(a, &QAction::triggered, this, [this, tun = z.tun] { tun(*this); });
+                if (z.tun)
+                    connect(a, &QAction::triggered, this, [this, tun = z.tun] { tun(*this); });
                 (z.ebene == 0 ? oberstes : menue)->addAction(a);
                 if (z.klapp.knopf > 0) {
                     QToolButton* b = knoepfe[z.klapp.knopf];

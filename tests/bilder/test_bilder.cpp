@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QtTest>
+
 #include "Testbasis.h"
 
 class TestBilder : public Testbasis {
@@ -107,4 +108,3 @@ int main(int argc, char* argv[]) {
     return QTest::qExec(&test, argc, argv);
 }
 #include "test_bilder.moc"
-

@@ -1,8 +1,8 @@
 // Lesen von Codestrings, Indexzeilen und Bereichsangaben.
 #include <QtTest>
 
-#include "content/Kodierung.h"
 #include "Testbasis.h"
+#include "content/Kodierung.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -58,4 +58,3 @@ class TestKodierung : public Testbasis {
 
 QTEST_MAIN(TestKodierung)
 #include "test_kodierung.moc"
-

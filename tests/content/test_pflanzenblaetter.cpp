@@ -5,10 +5,10 @@
 #include <QtTest>
 
 #include "Stammdaten.h"
+#include "Testbasis.h"
 #include "content/Kodierung.h"
 #include "content/Lader.h"
 #include "content/Tabellen.h"
-#include "Testbasis.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -297,4 +297,3 @@ class TestPflanzenblaetter : public Testbasis {
 
 QTEST_MAIN(TestPflanzenblaetter)
 #include "test_pflanzenblaetter.moc"
-

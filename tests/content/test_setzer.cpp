@@ -221,4 +221,3 @@ class TestSetzer : public Testbasis {
 
 QTEST_MAIN(TestSetzer)
 #include "test_setzer.moc"
-

@@ -2,10 +2,10 @@
 #include <QtTest>
 #include <functional>
 
+#include "Testbasis.h"
 #include "content/Kodierung.h"
 #include "content/Lader.h"
 #include "content/Tabellen.h"
-#include "Testbasis.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -282,4 +282,3 @@ class TestTabellen : public Testbasis {
 
 QTEST_MAIN(TestTabellen)
 #include "test_tabellen.moc"
-

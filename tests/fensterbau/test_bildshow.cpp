@@ -2,12 +2,12 @@
 #include <QPointer>
 #include <QtTest>
 
+#include "Testbasis.h"
+#include "content/Werte.h"
 #include "fensterbau/Bildshow.h"
-#include "plattform/Desktop.h"
 #include "fensterbau/Fenster.h"
 #include "fensterbau/HilfeFenster.h"
-#include "content/Werte.h"
-#include "Testbasis.h"
+#include "plattform/Desktop.h"
 
 namespace {
 QString fixture(const QString& name) {
@@ -74,7 +74,8 @@ class TestBildshow : public Testbasis {
         QCOMPARE(f->property("hilfeKontext").toInt(), 58);
         QCOMPARE(kind<QLabel>(f, "Foto")->objectName(), QStringLiteral("Foto"));
         QCOMPARE(kind<QLabel>(f, "Foto")->geometry(), QRect(0, 0, 712, 536));
-        QCOMPARE(kind<QLabel>(f, "Foto")->toolTip(), QStringLiteral("Fenster schließen durch Mausklick"));
+        QCOMPARE(kind<QLabel>(f, "Foto")->toolTip(),
+                 QStringLiteral("Fenster schließen durch Mausklick"));
 
         if (hinweis.isEmpty()) {
             const QPixmap bild = kind<QLabel>(f, "Foto")->pixmap();
@@ -89,7 +90,8 @@ class TestBildshow : public Testbasis {
             }
         } else {
             QVERIFY(kind<QLabel>(f, "Foto")->pixmap().isNull());
-            QVERIFY2(kind<QLabel>(f, "Foto")->text().contains(hinweis), qPrintable(kind<QLabel>(f, "Foto")->text()));
+            QVERIFY2(kind<QLabel>(f, "Foto")->text().contains(hinweis),
+                     qPrintable(kind<QLabel>(f, "Foto")->text()));
         }
     }
 
@@ -160,4 +162,3 @@ class TestBildshow : public Testbasis {
 
 QTEST_MAIN(TestBildshow)
 #include "test_bildshow.moc"
-

@@ -3,8 +3,8 @@
 #include <QShortcut>
 #include <QtTest>
 
-#include "fensterbau/Fenster.h"
 #include "Testbasis.h"
+#include "fensterbau/Fenster.h"
 
 namespace {
 int angelegt = 0;
@@ -118,4 +118,3 @@ class TestFenster : public Testbasis {
 
 QTEST_MAIN(TestFenster)
 #include "test_fenster.moc"
-

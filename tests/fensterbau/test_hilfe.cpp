@@ -4,11 +4,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "plattform/Desktop.h"
+#include "Testbasis.h"
 #include "fensterbau/Fenster.h"
 #include "fensterbau/Hilfe.h"
 #include "fensterbau/HilfeFenster.h"
-#include "Testbasis.h"
+#include "plattform/Desktop.h"
 
 namespace {
 // Ein kleines Hilfedokument im Programmordner des Tests, mit Ankern wie im echten.
@@ -151,4 +151,3 @@ class TestHilfe : public Testbasis {
 
 QTEST_MAIN(TestHilfe)
 #include "test_hilfe.moc"
-

@@ -5,9 +5,9 @@
 #include <memory>
 #include <optional>
 
-#include "own_entries/EigeneDatenbank.h"
-#include "content/Werte.h"
 #include "Testbasis.h"
+#include "content/Werte.h"
+#include "own_entries/EigeneDatenbank.h"
 
 namespace {
 
@@ -496,4 +496,3 @@ class TestEigeneDatenbank : public Testbasis {
 
 QTEST_MAIN(TestEigeneDatenbank)
 #include "test_eigenedatenbank.moc"
-

@@ -1,5 +1,5 @@
-#include <QClipboard>
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,19 +11,19 @@
 #include <QtTest>
 #include <functional>
 
+#include "Testbasis.h"
+#include "content/Werte.h"
+#include "fensterbau/Bildshow.h"
+#include "fensterbau/Fenster.h"
 #include "own_entries/EigeneDatenbank.h"
 #include "own_entries/H_Eigene.h"
 #include "own_entries/H_Eigene2.h"
-#include "plattform/StdDialoge.h"
-#include "plattform/Drucker.h"
-#include "fensterbau/Bildshow.h"
 #include "plattform/Desktop.h"
-#include "fensterbau/Fenster.h"
-#include "shell/Haupt.h"
+#include "plattform/Drucker.h"
 #include "plattform/Meldung.h"
-#include "content/Werte.h"
-#include "Testbasis.h"
+#include "plattform/StdDialoge.h"
 #include "plattform/Zwischenablage.h"
+#include "shell/Haupt.h"
 
 namespace {
 
@@ -122,8 +122,10 @@ class TestEigeneFenster : public Testbasis {
     // Die Freigaberegel, aus der Anzahl abgeleitet.
     void pruefeFreigabe() {
         const bool eintraege = f->Daten.Anzahl > 0;
-        for (QWidget* w : std::initializer_list<QWidget*>{kind<QComboBox>(f, "Combo1"), kind<QPushButton>(f, "Command8"), kind<QPushButton>(f, "Command6"),
-                                                          kind<QPushButton>(f, "Command7"), kind<QPushButton>(f, "Command3"), kind<QPushButton>(f, "Command2")})
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 kind<QComboBox>(f, "Combo1"), kind<QPushButton>(f, "Command8"),
+                 kind<QPushButton>(f, "Command6"), kind<QPushButton>(f, "Command7"),
+                 kind<QPushButton>(f, "Command3"), kind<QPushButton>(f, "Command2")})
             QCOMPARE(w->isEnabled(), eintraege);
         QCOMPARE(kind<QPushButton>(f, "Command4")->isEnabled(), f->Daten.Anzahl < 100);
         QVERIFY(kind<QPushButton>(f, "Command1")->isEnabled());
@@ -214,11 +216,15 @@ class TestEigeneFenster : public Testbasis {
         QCOMPARE(f->minimumSize(), f->maximumSize());
         QCOMPARE(f->property("hilfeKontext").toInt(), 45);
         QCOMPARE(f->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
-        QCOMPARE(kind<QComboBox>(f, "Combo1")->palette().color(QPalette::Button), QColor(0xC0, 0xFF, 0xC0));
-        QCOMPARE(kind<QPlainTextEdit>(f, "Text2")->palette().color(QPalette::Base), QColor(0xC0, 0xFF, 0xFF));
-        QCOMPARE(kind<QGroupBox>(f, "Frame1")->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xC0));
+        QCOMPARE(kind<QComboBox>(f, "Combo1")->palette().color(QPalette::Button),
+                 QColor(0xC0, 0xFF, 0xC0));
+        QCOMPARE(kind<QPlainTextEdit>(f, "Text2")->palette().color(QPalette::Base),
+                 QColor(0xC0, 0xFF, 0xFF));
+        QCOMPARE(kind<QGroupBox>(f, "Frame1")->palette().color(QPalette::Window),
+                 QColor(0xFF, 0xFF, 0xC0));
         QVERIFY(kind<QPlainTextEdit>(f, "Text2")->isReadOnly());
-        QVERIFY(kind<QPlainTextEdit>(f, "Text2")->font().bold() && kind<QPlainTextEdit>(f, "Text2")->font().fixedPitch());
+        QVERIFY(kind<QPlainTextEdit>(f, "Text2")->font().bold() &&
+                kind<QPlainTextEdit>(f, "Text2")->font().fixedPitch());
         QCOMPARE(kind<QPlainTextEdit>(f, "Text2")->font().pointSize(), 12);
         QVERIFY(kind<QLabel>(f, "Image1")->hasScaledContents());
 
@@ -226,11 +232,15 @@ class TestEigeneFenster : public Testbasis {
         QCOMPARE(e.windowTitle(), QStringLiteral("Eigene Einträge - Datenerfassung"));
         QCOMPARE(e.size(), Fenster::groesse(10215, 7050));
         QVERIFY(!e.property("hilfeKontext").isValid());
-        QCOMPARE(kind<QLineEdit>(&e, "Text1")->palette().color(QPalette::Base), QColor(0xC0, 0xFF, 0xC0));
-        QCOMPARE(kind<QPlainTextEdit>(&e, "Text2")->palette().color(QPalette::Base), QColor(0xC0, 0xFF, 0xFF));
+        QCOMPARE(kind<QLineEdit>(&e, "Text1")->palette().color(QPalette::Base),
+                 QColor(0xC0, 0xFF, 0xC0));
+        QCOMPARE(kind<QPlainTextEdit>(&e, "Text2")->palette().color(QPalette::Base),
+                 QColor(0xC0, 0xFF, 0xFF));
         QVERIFY(!kind<QPlainTextEdit>(&e, "Text2")->isReadOnly());
         QList<QWidget*> reihe;
-        const QList<QWidget*> bedienbar{kind<QLineEdit>(&e, "Text1"), kind<QPlainTextEdit>(&e, "Text2"), kind<QPushButton>(&e, "Command4"), kind<QPushButton>(&e, "Command1")};
+        const QList<QWidget*> bedienbar{
+            kind<QLineEdit>(&e, "Text1"), kind<QPlainTextEdit>(&e, "Text2"),
+            kind<QPushButton>(&e, "Command4"), kind<QPushButton>(&e, "Command1")};
         for (QWidget* w = kind<QLineEdit>(&e, "Text1"); reihe.size() < 4; w = w->nextInFocusChain())
             if (bedienbar.contains(w)) reihe.append(w);
         QCOMPARE(reihe, bedienbar);
@@ -299,7 +309,8 @@ class TestEigeneFenster : public Testbasis {
 
         QCOMPARE(int(f->Daten.Anzahl), anzahl);
         QCOMPARE(kind<QComboBox>(f, "Combo1")->count(), anzahl);
-        for (int k = 1; k <= anzahl; ++k) QCOMPARE(kind<QComboBox>(f, "Combo1")->itemText(k - 1), f->Daten.Titel[k]);
+        for (int k = 1; k <= anzahl; ++k)
+            QCOMPARE(kind<QComboBox>(f, "Combo1")->itemText(k - 1), f->Daten.Titel[k]);
         QCOMPARE(kind<QComboBox>(f, "Combo1")->currentText(), gezeigt);
         if (gezeigt.isEmpty()) {
             QCOMPARE(kind<QPlainTextEdit>(f, "Text2")->toPlainText(), QString());
@@ -307,7 +318,8 @@ class TestEigeneFenster : public Testbasis {
         } else {
             QCOMPARE(f->AktBildTitel, gezeigt);
             const int k = kind<QComboBox>(f, "Combo1")->currentIndex() + 1;
-            QCOMPARE(kind<QPlainTextEdit>(f, "Text2")->toPlainText(), EigeneDatenbank::AnzeigeText(f->Daten.Texte[k]));
+            QCOMPARE(kind<QPlainTextEdit>(f, "Text2")->toPlainText(),
+                     EigeneDatenbank::AnzeigeText(f->Daten.Texte[k]));
         }
         QCOMPARE(f->Geaendert(), befehl == "hinzufügen" || befehl == "ändern" ||
                                      befehl == "löschen" || befehl == "alles Ja");
@@ -461,7 +473,8 @@ class TestEigeneFenster : public Testbasis {
         kind<QPlainTextEdit>(&e, "Text2")->paste();
         kind<QLineEdit>(&e, "Text1")->setText("A ");
         kind<QLineEdit>(&e, "Text1")->paste();
-        QCOMPARE(kind<QPlainTextEdit>(&e, "Text2")->toPlainText(), QStringLiteral("X „ja“ sagte er"));
+        QCOMPARE(kind<QPlainTextEdit>(&e, "Text2")->toPlainText(),
+                 QStringLiteral("X „ja“ sagte er"));
         QCOMPARE(kind<QLineEdit>(&e, "Text1")->text(), QStringLiteral("A „ja“ sagte er"));
     }
 
@@ -643,4 +656,3 @@ class TestEigeneFenster : public Testbasis {
 
 QTEST_MAIN(TestEigeneFenster)
 #include "test_eigenefenster.moc"
-

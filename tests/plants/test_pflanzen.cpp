@@ -13,20 +13,20 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "Testbasis.h"
 #include "content/Kodierung.h"
 #include "content/Lader.h"
 #include "content/Tabellen.h"
+#include "content/Werte.h"
+#include "fensterbau/Bildkasten.h"
+#include "fensterbau/Bildshow.h"
+#include "fensterbau/Fenster.h"
 #include "plants/H_Alpha.h"
 #include "plants/H_Ausgabe.h"
 #include "plants/H_Auswahl.h"
 #include "plattform/Drucker.h"
-#include "fensterbau/Bildkasten.h"
-#include "fensterbau/Bildshow.h"
-#include "fensterbau/Fenster.h"
 #include "plattform/Meldung.h"
 #include "plattform/Zwischenablage.h"
-#include "content/Werte.h"
-#include "Testbasis.h"
 
 namespace {
 
@@ -58,7 +58,8 @@ QStringList zeilen(const QListWidget* l) {
 
 // Das Blatt zeigt genau Satz p: Zeilen 2..15 im Raster, 45 Zeilen Beschreibung, Bild p.
 void pruefeBlatt(const PflanzenBlatt* f, int p, bool bildDa) {
-    for (int k = 1; k <= 14; ++k) QCOMPARE(kind<QLabel>(f, QStringLiteral("Zeile%1").arg(k))->text(), zelle(p, k + 1));
+    for (int k = 1; k <= 14; ++k)
+        QCOMPARE(kind<QLabel>(f, QStringLiteral("Zeile%1").arg(k))->text(), zelle(p, k + 1));
     QStringList beschreibung;
     for (int j = 16; j <= 60; ++j) beschreibung += zelle(p, j);
     QCOMPARE(zeilen(kind<QListWidget>(f, "List1")), beschreibung);
@@ -133,7 +134,8 @@ class TestPflanzen : public Testbasis {
         QCOMPARE(kind<QComboBox>(f, "Combo1")->itemText(59), QStringLiteral("Wermut"));
         QCOMPARE(f->Nummer(), qint16(1));
         for (int k = 1; k <= 14; ++k)
-            QCOMPARE(f->findChild<QLabel*>(QStringLiteral("Zeile%1").arg(k)), kind<QLabel>(f, QStringLiteral("Zeile%1").arg(k)));
+            QCOMPARE(f->findChild<QLabel*>(QStringLiteral("Zeile%1").arg(k)),
+                     kind<QLabel>(f, QStringLiteral("Zeile%1").arg(k)));
         QVERIFY(QFontInfo(kind<QLabel>(f, QStringLiteral("Zeile%1").arg(1))->font()).fixedPitch());
         QVERIFY(QFontInfo(kind<QListWidget>(f, "List1")->font()).fixedPitch());
         pruefeBlatt(f, 1, true);
@@ -187,9 +189,9 @@ class TestPflanzen : public Testbasis {
         QTest::newRow("Pflanzenliste Beifuß") << "H_Alpha"
                                               << "Beifuß"
                                               << "Beifuß";
-        QTest::newRow("Erkältung Hagebutte") << "H_Ausgabe"
-                                             << "Hagebutte"
-                                             << "HAGEBUTTE (Heckenrose)";
+        QTest::newRow("Verstopfung Hagebutte") << "H_Ausgabe"
+                                               << "Hagebutte"
+                                               << "HAGEBUTTE (Heckenrose)";
     }
     void bildKlick() {
         QFETCH(QString, fenster);
@@ -198,11 +200,14 @@ class TestPflanzen : public Testbasis {
         PflanzenBlatt* f = nullptr;
         if (fenster == QLatin1String("H_Alpha")) {
             H_Alpha* a = Fenster::zeige<H_Alpha>();
-            kind<QComboBox>(a, "Combo1")->setCurrentIndex(kind<QComboBox>(a, "Combo1")->findText(pflanze));
+            kind<QComboBox>(a, "Combo1")
+                ->setCurrentIndex(kind<QComboBox>(a, "Combo1")->findText(pflanze));
             f = a;
         } else {
-            H_Auswahl* a = auswahlMit(QStringLiteral("Erkältung"));
-            kind<QListWidget>(a, "List2")->setCurrentItem(kind<QListWidget>(a, "List2")->findItems(pflanze, Qt::MatchExactly).value(0));
+            H_Auswahl* a = auswahlMit(QStringLiteral("Verstopfung"));
+            kind<QListWidget>(a, "List2")
+                ->setCurrentItem(
+                    kind<QListWidget>(a, "List2")->findItems(pflanze, Qt::MatchExactly).value(0));
             f = Fenster::offen<H_Ausgabe>();
         }
         QVERIFY(f);
@@ -234,7 +239,8 @@ class TestPflanzen : public Testbasis {
         QCOMPARE(a->windowTitle(), QStringLiteral("Auswahl der Heilkräuter"));
         QCOMPARE(a->property("hilfeKontext").toInt(), 42);
         QCOMPARE(kind<QListWidget>(a, "List1")->count(), 46);
-        if (!krankheit.isEmpty()) kind<QListWidget>(a, "List1")->setCurrentRow(::krankheit(krankheit) - 1);
+        if (!krankheit.isEmpty())
+            kind<QListWidget>(a, "List1")->setCurrentRow(::krankheit(krankheit) - 1);
         QCOMPARE(KrankheitsWahl, qint16(krankheit.isEmpty() ? 1 : ::krankheit(krankheit)));
         QCOMPARE(zeilen(kind<QListWidget>(a, "List2")), pflanzen);
         QVERIFY(kind<QListWidget>(a, "List2")->selectedItems().isEmpty());
@@ -311,7 +317,7 @@ class TestPflanzen : public Testbasis {
     }
 
     void ziehen() {
-        H_Ausgabe* f = ausgabe(QStringLiteral("Erkältung"), 2);
+        H_Ausgabe* f = ausgabe(QStringLiteral("Verstopfung"), 2);
         QVERIFY(f);
         const QString vorher = kind<QLabel>(f, "Label8")->text();
         const QStringList liste = zeilen(kind<QListWidget>(f, "List1"));
@@ -378,4 +384,3 @@ class TestPflanzen : public Testbasis {
 
 QTEST_MAIN(TestPflanzen)
 #include "test_pflanzen.moc"
-

@@ -2,8 +2,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "plattform/StdDialoge.h"
 #include "Testbasis.h"
+#include "plattform/StdDialoge.h"
 
 using namespace StdDialoge;
 
@@ -160,4 +160,3 @@ class TestStdDialoge : public Testbasis {
 
 QTEST_MAIN(TestStdDialoge)
 #include "test_stddialoge.moc"
-

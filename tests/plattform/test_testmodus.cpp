@@ -30,9 +30,9 @@ class TestTestmodus : public Testbasis {
     void fehlendeAntwort_data() {
         QTest::addColumn<Aufruf>("aufruf");
         QTest::addColumn<bool>("brauchtAntwort");
-        QTest::newRow("Hinweis mit OK") << Aufruf([] {
-            Meldung::zeige(nullptr, Meldung::Art::Hinweis, QStringLiteral("x"));
-        }) << false;
+        QTest::newRow("Hinweis mit OK")
+            << Aufruf([] { Meldung::zeige(nullptr, Meldung::Art::Hinweis, QStringLiteral("x")); })
+            << false;
         QTest::newRow("Frage Ja/Nein") << Aufruf([] {
             Meldung::zeige(nullptr, Meldung::Art::Frage, QStringLiteral("x"),
                            QMessageBox::Yes | QMessageBox::No);

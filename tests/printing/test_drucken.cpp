@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "printing/Druck.h"
+#include "Testbasis.h"
 #include "plattform/Drucker.h"
 #include "plattform/Meldung.h"
-#include "Testbasis.h"
 #include "plattform/Testmodus.h"
+#include "printing/Druck.h"
 
 namespace {
 
@@ -208,4 +208,3 @@ class TestDrucken : public Testbasis {
 
 QTEST_MAIN(TestDrucken)
 #include "test_drucken.moc"
-

@@ -7,10 +7,10 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "shell/Copy.h"
-#include "plattform/Desktop.h"
-#include "fensterbau/Fenster.h"
 #include "Testbasis.h"
+#include "fensterbau/Fenster.h"
+#include "plattform/Desktop.h"
+#include "shell/Copy.h"
 
 class TestCopy : public Testbasis {
     Q_OBJECT
@@ -109,8 +109,10 @@ class TestCopy : public Testbasis {
         const QFont titel = kind<QLabel>(f, "Label14")->font();
         QCOMPARE(titel.pointSizeF(), 24.0);
         QVERIFY(titel.bold());
-        QCOMPARE(kind<QLabel>(f, "Label14")->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
-        QCOMPARE(kind<QLabel>(f, "Label2")->palette().color(QPalette::Window), QColor(0xFF, 0xE0, 0xC0));
+        QCOMPARE(kind<QLabel>(f, "Label14")->palette().color(QPalette::WindowText),
+                 QColor(0x00, 0x00, 0x80));
+        QCOMPARE(kind<QLabel>(f, "Label2")->palette().color(QPalette::Window),
+                 QColor(0xFF, 0xE0, 0xC0));
         for (QLabel* verweis : {kind<QLabel>(f, "Label20"), kind<QLabel>(f, "Label23")}) {
             QVERIFY(verweis->font().underline());
             QCOMPARE(verweis->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF));
@@ -118,7 +120,8 @@ class TestCopy : public Testbasis {
         QVERIFY(kind<QLabel>(f, "Image1")->hasScaledContents());
         QVERIFY(kind<QTextEdit>(f, "Text1")->isReadOnly());
         QCOMPARE(kind<QTextEdit>(f, "Text1")->frameShape(), QFrame::NoFrame);
-        QCOMPARE(kind<QTextEdit>(f, "Text1")->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+        QCOMPARE(kind<QTextEdit>(f, "Text1")->palette().color(QPalette::Base),
+                 QColor(0xC0, 0xC0, 0xC0));
     }
 
     void hinweis() {
@@ -130,7 +133,8 @@ class TestCopy : public Testbasis {
              {"ersetzt weder", "Ärztin oder Arzt", "Apotheke", "eigene Verantwortung",
               "haften nicht", "Stand der Inhalte: Dezember 2026"})
             QVERIFY2(text.contains(QString::fromUtf8(teil)), teil);
-        for (QTextBlock b = kind<QTextEdit>(f, "Text1")->document()->begin(); b.isValid(); b = b.next())
+        for (QTextBlock b = kind<QTextEdit>(f, "Text1")->document()->begin(); b.isValid();
+             b = b.next())
             QCOMPARE(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         // Keine Bildlaufleiste: der Hinweis passt in sein Feld.
         QVERIFY(!kind<QTextEdit>(f, "Text1")->verticalScrollBar()->isVisible());
@@ -177,4 +181,3 @@ class TestCopy : public Testbasis {
 
 QTEST_MAIN(TestCopy)
 #include "test_copy.moc"
-

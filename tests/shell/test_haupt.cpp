@@ -14,14 +14,14 @@
 #include <QtTest>
 #include <memory>
 
+#include "Testbasis.h"
+#include "content/Werte.h"
+#include "fensterbau/Fenster.h"
+#include "fensterbau/HilfeFenster.h"
+#include "plattform/Desktop.h"
 #include "plattform/Drucker.h"
 #include "shell/Copy.h"
-#include "plattform/Desktop.h"
-#include "fensterbau/Fenster.h"
 #include "shell/Haupt.h"
-#include "fensterbau/HilfeFenster.h"
-#include "content/Werte.h"
-#include "Testbasis.h"
 
 namespace {
 QStringList namenIn(const QMenu* m) {
@@ -513,4 +513,3 @@ void TestHaupt::statusleiste() {
 
 QTEST_MAIN(TestHaupt)
 #include "test_haupt.moc"
-

@@ -7,12 +7,12 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "shell/Anfang.h"
+#include "Testbasis.h"
+#include "content/Werte.h"
 #include "fensterbau/Fenster.h"
+#include "shell/Anfang.h"
 #include "shell/H_Start.h"
 #include "shell/Haupt.h"
-#include "content/Werte.h"
-#include "Testbasis.h"
 
 class TestStart : public Testbasis {
     Q_OBJECT
@@ -124,4 +124,3 @@ void TestStart::deutsch() {
 
 QTEST_MAIN(TestStart)
 #include "test_start.moc"
-

@@ -5,8 +5,8 @@
 #include <QtTest>
 #include <functional>
 
-#include "shell/Funktionen.h"
 #include "Testbasis.h"
+#include "shell/Funktionen.h"
 
 namespace {
 // Eine Uhr, die bei jeder Ablesung den nächsten Wert liefert. Ist die Folge
@@ -88,4 +88,3 @@ void TestWarten::lastetDenProzessorNichtAus() {
 
 QTEST_MAIN(TestWarten)
 #include "test_warten.moc"
-

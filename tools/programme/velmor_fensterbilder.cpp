@@ -8,17 +8,17 @@
 #include <QTextStream>
 
 #include "content/Lader.h"
+#include "content/Werte.h"
+#include "fensterbau/Bildshow.h"
+#include "fensterbau/Fenster.h"
+#include "fensterbau/Hilfe.h"
+#include "fensterbau/HilfeFenster.h"
 #include "own_entries/H_Eigene.h"
 #include "own_entries/H_Eigene2.h"
 #include "shell/Anfang.h"
-#include "fensterbau/Bildshow.h"
 #include "shell/Copy.h"
-#include "fensterbau/Fenster.h"
 #include "shell/H_Start.h"
 #include "shell/Haupt.h"
-#include "fensterbau/Hilfe.h"
-#include "fensterbau/HilfeFenster.h"
-#include "content/Werte.h"
 
 // Heilpflanzen
 #include "plants/H_Alpha.h"

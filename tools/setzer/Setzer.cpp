@@ -4,28 +4,32 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "content/Lader.h"
 #include "content/Groessen.h"
+#include "content/Lader.h"
 
 Setzer::Setzer(const QString& inhaltDir, const Trenner* trenner)
     : inhaltDir_(QDir(inhaltDir).absolutePath()), trenner_(trenner) {
     basis_ = QFileInfo(inhaltDir_).absolutePath();
     using L = Satztabelle;
-    anlegen(QStringLiteral("SeeleText"), Groesse::SeeleText, L::LeerString, 0, QStringLiteral("Bereichstexten"),
-            35);
+    anlegen(QStringLiteral("SeeleText"), Groesse::SeeleText, L::LeerString, 0,
+            QStringLiteral("Bereichstexten"), 35);
     anlegen(QStringLiteral("SeeleIndex"), Groesse::SeeleIndex, L::LeerString, 0, {}, 1);
     anlegen(QStringLiteral("Sprichwoerter"), Groesse::Sprichwoerter, L::LeerString, 0,
             QStringLiteral("Sprichwortgruppen"), 35);
     anlegen(QStringLiteral("KrankheitsNamen"), Groesse::KrankheitsNamen, L::LeerString, 0, {}, 1);
-    anlegen(QStringLiteral("KrankheitsPflanzen"), Groesse::KrankheitsPflanzen, L::LeerString, 0, {}, 1);
+    anlegen(QStringLiteral("KrankheitsPflanzen"), Groesse::KrankheitsPflanzen, L::LeerString, 0, {},
+            1);
     anlegen(QStringLiteral("NahrungsNamen"), Groesse::NahrungsNamen, L::LeerString, 0, {}, 1);
     anlegen(QStringLiteral("BeschwerdenNamen"), Groesse::BeschwerdenNamen, L::LeerString, 0, {}, 1);
-    anlegen(QStringLiteral("BeschwerdenNahrung"), Groesse::BeschwerdenNahrung, L::LeerString, 0, {}, 1);
+    anlegen(QStringLiteral("BeschwerdenNahrung"), Groesse::BeschwerdenNahrung, L::LeerString, 0, {},
+            1);
     anlegen(QStringLiteral("PflanzenNamen"), Groesse::PflanzenNamen, L::LeerString, 0, {}, 1);
-    anlegen(QStringLiteral("SprichwortBereich"), Groesse::SprichwortBereich, L::LeerString, 0, {}, 1);
+    anlegen(QStringLiteral("SprichwortBereich"), Groesse::SprichwortBereich, L::LeerString, 0, {},
+            1);
     anlegen(QStringLiteral("WeitereNahrungText"), Groesse::WeitereNahrungText, L::LeerString, 0,
             QStringLiteral("Nahrungsmitteln"), 16);
-    anlegen(QStringLiteral("WeitereNahrungNamen"), Groesse::WeitereNahrungNamen, L::LeerString, 0, {}, 1);
+    anlegen(QStringLiteral("WeitereNahrungNamen"), Groesse::WeitereNahrungNamen, L::LeerString, 0,
+            {}, 1);
     anlegen(QStringLiteral("MonatsKalender"), Groesse::MonatsKalender, L::LeerString, 0, {}, 1);
     anlegen(QStringLiteral("PflanzenText"), Groesse::PflanzenText, L::LeerString, 0,
             QStringLiteral("Pflanzenblättern"), 60);
@@ -34,7 +38,8 @@ Setzer::Setzer(const QString& inhaltDir, const Trenner* trenner)
     anlegen(QStringLiteral("EinfrierText"), Groesse::EinfrierText, L::Leerzeichen, 62, {}, 1);
     anlegen(QStringLiteral("HinweisText"), Groesse::HinweisText, L::Leerzeichen, 62, {}, 1);
     anlegen(QStringLiteral("JahresKalender"), Groesse::JahresKalender, L::Leerzeichen, 62, {}, 1);
-    anlegen(QStringLiteral("GewuerzText"), Groesse::GewuerzText, L::LeerString, 0, QStringLiteral("Teilen"), 9);
+    anlegen(QStringLiteral("GewuerzText"), Groesse::GewuerzText, L::LeerString, 0,
+            QStringLiteral("Teilen"), 9);
     anlegen(QStringLiteral("NahrungsText"), Groesse::NahrungsText, L::Leerzeichen, 50,
             QStringLiteral("Nahrungsblättern"), 44);
 }
