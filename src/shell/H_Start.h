@@ -9,15 +9,16 @@ class H_Start : public QFrame {
   public:
     explicit H_Start(QWidget* eltern = nullptr);
 
-    QFrame* Frame1;
-    QLabel* Image1;
-    QLabel* lblProductName;
-    QLabel* lblCompanyProduct;
-    QLabel* lblVersion;
-
   protected:
     // Tasten und Klicks bewirken nichts; der Vorspann geht mit dem Ende der Pause.
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+
+  private:
+    QFrame* Frame1;
+    QLabel* Image1;
+    QLabel* lblProductName;
+    QLabel* lblCompanyProduct;
+    QLabel* lblVersion;
 };
