@@ -18,23 +18,6 @@ namespace {
 constexpr double pi = std::numbers::pi;
 constexpr double goldenerWinkel = 137.50776;
 
-template <typename T>
-T wahl(const Befehl& b, const QString& wort, const std::map<QString, T>& namen) {
-    const auto it = namen.find(wort);
-    if (it == namen.end()) {
-        QStringList bekannt;
-        for (const auto& [n, w] : namen) bekannt << n;
-        b.fehler(QStringLiteral("„%1“ unbekannt (bekannt: %2)").arg(wort, bekannt.join(u", ")));
-    }
-    return it->second;
-}
-
-template <typename T>
-T wahl(const Befehl& b, const QString& schluessel, T vorgabe, const std::map<QString, T>& namen) {
-    const auto it = b.optionen.find(schluessel);
-    return it == b.optionen.end() ? vorgabe : wahl(b, *it, namen);
-}
-
 int ganz(const Befehl& b, const QString& schluessel, int vorgabe) {
     return static_cast<int>(b.zahl(schluessel, vorgabe));
 }
@@ -97,11 +80,11 @@ void blattZusaetze(const Befehl& b, Blatt& bl) {
     bl.lappen = ganz(b, QStringLiteral("lappen"), bl.lappen);
     bl.biegung = b.zahl(QStringLiteral("biegung"), bl.biegung);
     bl.rippe = b.farbe(QStringLiteral("rippe"), QColor());
-    bl.rand = wahl(b, QStringLiteral("rand"), Blattrand::Glatt, raender);
+    bl.rand = b.wahl(QStringLiteral("rand"), Blattrand::Glatt, raender);
     bl.tiefe = b.zahl(QStringLiteral("tiefe"), -1);
-    bl.nerven = wahl(b, QStringLiteral("nerven"),
-                     bl.form == Blattform::Rund ? Nervatur::Hand : Nervatur::Fieder, nerven);
-    bl.teilung = wahl(b, QStringLiteral("teilung"), Teilung::Einfach, teilungen);
+    bl.nerven = b.wahl(QStringLiteral("nerven"),
+                       bl.form == Blattform::Rund ? Nervatur::Hand : Nervatur::Fieder, nerven);
+    bl.teilung = b.wahl(QStringLiteral("teilung"), Teilung::Einfach, teilungen);
     bl.teile = ganz(b, QStringLiteral("teile"), bl.teilung == Teilung::Fein ? 8 : 3);
     bl.blattstiel = b.zahl(QStringLiteral("blattstiel"), 0);
     bl.spitze = b.farbe(QStringLiteral("spitze"), QColor());
@@ -145,7 +128,7 @@ const std::map<QString, Einheit>& einheiten() {
 
 Teil teilAus(const Befehl& b, Einheit vorgabe, const QColor& farbe) {
     Teil t;
-    t.art = wahl(b, QStringLiteral("art"), vorgabe, einheiten());
+    t.art = b.wahl(QStringLiteral("art"), vorgabe, einheiten());
     t.farbe = farbe;
     t.farbe2 = b.farbe(QStringLiteral("farbe2"), QColor());
     t.blaetter = ganz(b, QStringLiteral("blaetter"), 5);
@@ -162,7 +145,7 @@ void stielBefehl(Leinwand& l, const Befehl& b) {
 
 void blattBefehl(Leinwand& l, const Befehl& b) {
     Blatt bl;
-    bl.form = wahl(b, b.text(0), blattformen());
+    bl.form = b.wahl(0, blattformen());
     bl.ansatz = punkt(b, 1);
     bl.laenge = b.zahl(3);
     bl.breite = b.zahl(4);
@@ -227,7 +210,7 @@ void schaleBefehl(Leinwand& l, const Befehl& b) {
 }
 
 void teilBefehl(Leinwand& l, const Befehl& b) {
-    Teil t = teilAus(b, wahl(b, b.text(0), einheiten()), b.farbe(5));
+    Teil t = teilAus(b, b.wahl(0, einheiten()), b.farbe(5));
     Zufall z = zufallFuer(b);
     teil(l.p, t, punkt(b, 1), b.zahl(3), b.zahl(4), z);
 }
@@ -247,7 +230,7 @@ void triebBefehl(Leinwand& l, const Befehl& b) {
     const QColor farbe = b.farbe(7);
     Zufall z = zufallFuer(b);
     QPainter& p = l.p;
-    const QString rinde = b.optionen.value(QStringLiteral("rinde"));
+    const QString rinde = b.wort(QStringLiteral("rinde"), QString(), {QStringLiteral("birke")});
     if (rinde == u"birke") {
         const QPainterPath ast = band(k, breite, breite * 0.7);
         flaeche(p, ast, QColor(0xee, 0xec, 0xe4), breite * 0.06, 0.6);
@@ -293,7 +276,7 @@ void triebBefehl(Leinwand& l, const Befehl& b) {
     const int knoten = ganz(b, QStringLiteral("knoten"), 0);
     if (knoten <= 0) return;
     Blatt bl;
-    bl.form = wahl(b, QStringLiteral("blatt"), Blattform::Lanzett, blattformen());
+    bl.form = b.wahl(QStringLiteral("blatt"), Blattform::Lanzett, blattformen());
     blattZusaetze(b, bl);
     bl.farbe = b.farbe(QStringLiteral("bf"), farbe);
     const double bl0 = b.zahl(QStringLiteral("bl"), 60), bb0 = b.zahl(QStringLiteral("bb"), 20);
@@ -301,12 +284,14 @@ void triebBefehl(Leinwand& l, const Befehl& b) {
                  bis = b.zahl(QStringLiteral("bis"), 0.9);
     const double abnahme = b.zahl(QStringLiteral("abnahme"), 0.4);
     const double spreiz = b.zahl(QStringLiteral("spreiz"), 55);
-    const QString stellung = b.optionen.value(QStringLiteral("stellung"), QStringLiteral("gegen"));
+    const QString stellung =
+        b.wort(QStringLiteral("stellung"), QStringLiteral("gegen"),
+               {QStringLiteral("gegen"), QStringLiteral("wechsel"), QStringLiteral("quirl")});
     const int quirl = ganz(b, QStringLiteral("quirl"), 6);
-    const bool achsel = b.optionen.contains(QStringLiteral("achsel"));
+    const bool achsel = b.gibt(QStringLiteral("achsel"));
     Teil bt;
     if (achsel) {
-        bt.art = wahl(b, b.optionen.value(QStringLiteral("achsel")), einheiten());
+        bt.art = b.wahl(QStringLiteral("achsel"), Einheit::Stern, einheiten());
         bt.farbe = b.farbe(QStringLiteral("af"), QColor(0xf4, 0xf2, 0xea));
         bt.farbe2 = b.farbe(QStringLiteral("af2"), QColor());
         bt.blaetter = ganz(b, QStringLiteral("blaetter"), 5);
@@ -364,7 +349,7 @@ void rosetteBefehl(Leinwand& l, const Befehl& b) {
     const QPointF m = punkt(b, 0);
     const int n = static_cast<int>(b.zahl(2));
     Blatt bl;
-    bl.form = wahl(b, QStringLiteral("blatt"), Blattform::Lanzett, blattformen());
+    bl.form = b.wahl(QStringLiteral("blatt"), Blattform::Lanzett, blattformen());
     blattZusaetze(b, bl);
     bl.farbe = b.farbe(5);
     const double L = b.zahl(3), B = b.zahl(4);
@@ -403,9 +388,9 @@ void doldeBefehl(Leinwand& l, const Befehl& b) {
     const bool nicken = b.hat(QStringLiteral("nicken"));
     const QColor stielfarbe = b.farbe(QStringLiteral("stielfarbe"), QColor(0x6f, 0x94, 0x4a));
     std::optional<Teil> randTeil;
-    if (b.optionen.contains(QStringLiteral("randbluete"))) {
+    if (b.gibt(QStringLiteral("randbluete"))) {
         randTeil = t;
-        randTeil->art = wahl(b, b.optionen.value(QStringLiteral("randbluete")), einheiten());
+        randTeil->art = b.wahl(QStringLiteral("randbluete"), Einheit::Stern, einheiten());
     }
     Zufall z = zufallFuer(b);
     p.save();
@@ -500,7 +485,7 @@ void aehreBefehl(Leinwand& l, const Befehl& b) {
     const Stand s = standAus(b, b.farbe(6), Einheit::Stern);
     const int n = ganz(b, QStringLiteral("anzahl"), 10), je = ganz(b, QStringLiteral("je"), 2);
     Zufall z = zufallFuer(b);
-    if (b.optionen.contains(QStringLiteral("achse"))) {
+    if (b.gibt(QStringLiteral("achse"))) {
         l.p.setPen(
             stiftVon(b.farbe(QStringLiteral("achse"), QColor()), std::max(1.0, s.groesse / 8)));
         l.p.setBrush(Qt::NoBrush);

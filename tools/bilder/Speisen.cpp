@@ -405,7 +405,13 @@ void tischBefehl(QPainter& p, const Befehl& b) {
 }
 
 void fruchtBefehl(QPainter& p, const Befehl& b) {
-    const QString form = art(b, 0);
+    // rund, oval und beere sind Ellipsen; die übrigen haben ihren eigenen Umriss.
+    const QString form =
+        b.wort(0, {QStringLiteral("rund"), QStringLiteral("oval"), QStringLiteral("beere"),
+                   QStringLiteral("apfel"), QStringLiteral("birne"), QStringLiteral("tropfen"),
+                   QStringLiteral("erdbeere"), QStringLiteral("himbeere"),
+                   QStringLiteral("paprika"), QStringLiteral("zwiebel"), QStringLiteral("knolle"),
+                   QStringLiteral("gurke"), QStringLiteral("banane")});
     const QPointF m(b.zahl(1), b.zahl(2));
     const double w = b.zahl(3), h = b.zahl(4);
     const QTransform t = lage(m, b.zahl(5));
@@ -605,7 +611,10 @@ void fruchtBefehl(QPainter& p, const Befehl& b) {
 }
 
 void schnittBefehl(QPainter& p, const Befehl& b) {
-    const QString form = art(b, 0);
+    const QString form =
+        b.wort(0, {QStringLiteral("zitrus"), QStringLiteral("feige"), QStringLiteral("apfel"),
+                   QStringLiteral("stein"), QStringLiteral("tomate"), QStringLiteral("ringe"),
+                   QStringLiteral("gurke"), QStringLiteral("kartoffel")});
     const QPointF m(b.zahl(1), b.zahl(2));
     const double w = b.zahl(3), h = b.zahl(4);
     const QTransform t = lage(m, b.zahl(5));

@@ -91,7 +91,12 @@ void gefaessBefehl(QPainter& p, const Befehl& b) {
     const double w = b.zahl(3), h = b.zahl(4);
     const QColor f = b.farbe(5);
     const QColor inh = b.farbe(QStringLiteral("inhalt"), QColor());
-    const QString textur = b.optionen.value(QStringLiteral("textur"), QStringLiteral("fluessig"));
+    // Das Band umläuft nur Töpfchen und Krug; bei den übrigen Formen bleibt es ohne Wirkung.
+    const QColor band = b.farbe(QStringLiteral("band"), QColor());
+    const QString textur =
+        b.wort(QStringLiteral("textur"), QStringLiteral("fluessig"),
+               {QStringLiteral("fluessig"), QStringLiteral("brei"), QStringLiteral("kraut"),
+                QStringLiteral("senf"), QStringLiteral("honig")});
     const double fuell = b.zahl(QStringLiteral("fuellung"), 0.85);
     const double ry = w * b.zahl(QStringLiteral("neigung"), 0.2) / 2;
     const double rx = w / 2;
@@ -236,7 +241,6 @@ void gefaessBefehl(QPainter& p, const Befehl& b) {
         k.arcTo(QRectF(m.x() - rx, m.y() - ry, w, 2 * ry), 0, -180);
         k.closeSubpath();
         koerper(p, k, f, rand, 0.45);
-        const QColor band = b.farbe(QStringLiteral("band"), QColor());
         if (band.isValid()) {
             p.save();
             p.setClipPath(k);
@@ -292,7 +296,7 @@ void gefaessBefehl(QPainter& p, const Befehl& b) {
 
 // Löffel vom Griffende x y in Richtung winkel: honig (Honigheber) oder holz (Holzlöffel).
 void loeffelBefehl(QPainter& p, const Befehl& b) {
-    const QString form = art(b, 0);
+    const QString form = b.wort(0, {QStringLiteral("honig"), QStringLiteral("holz")});
     const QPointF a(b.zahl(1), b.zahl(2));
     const double l = b.zahl(3);
     const QTransform basis = p.worldTransform();

@@ -1074,7 +1074,8 @@ void fiederBefehl(QPainter& p, const Befehl& b) {
 
 // Gestreute Flocken, Keime oder Samen in einem elliptischen Feld.
 void flockenBefehl(QPainter& p, const Befehl& b) {
-    const QString form = art(b, 0);
+    const QString form =
+        b.wort(0, {QStringLiteral("hafer"), QStringLiteral("keime"), QStringLiteral("samen")});
     const QPointF m(b.zahl(1), b.zahl(2));
     const double rx = b.zahl(3), ry = b.zahl(4);
     const int n = static_cast<int>(b.zahl(5));

@@ -194,6 +194,9 @@ QImage zeichne(const Beschreibung& d) {
             p.save();
             try {
                 it->second(l, b);
+                // "saat" darf jede Zeile tragen, auch wenn ihr Befehl ohne Zufall zeichnet.
+                b.zahl(QStringLiteral("saat"), 0);
+                b.pruefeGelesen();
             } catch (...) {
                 p.restore();
                 throw;
