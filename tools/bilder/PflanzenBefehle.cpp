@@ -6,7 +6,6 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -15,26 +14,8 @@
 namespace Bildwerk {
 namespace {
 
-constexpr double pi = std::numbers::pi;
-constexpr double goldenerWinkel = 137.50776;
-
-int ganz(const Befehl& b, const QString& schluessel, int vorgabe) {
-    return static_cast<int>(b.zahl(schluessel, vorgabe));
-}
-
-QPen stiftVon(const QColor& farbe, double breite) {
-    QPen s(farbe, breite);
-    s.setCapStyle(Qt::RoundCap);
-    s.setJoinStyle(Qt::RoundJoin);
-    return s;
-}
-
 Kurve kurve(const Befehl& b, int i) {
     return {punkt(b, i), punkt(b, i + 2), punkt(b, i + 4)};
-}
-
-QPointF richtung(double winkel) {
-    return {std::cos(winkel * pi / 180), -std::sin(winkel * pi / 180)};
 }
 
 const std::map<QString, Blattform>& blattformen() {
@@ -230,7 +211,7 @@ void triebBefehl(Leinwand& l, const Befehl& b) {
     const QColor farbe = b.farbe(7);
     Zufall z = zufallFuer(b);
     QPainter& p = l.p;
-    const QString rinde = b.wort(QStringLiteral("rinde"), QString(), {QStringLiteral("birke")});
+    const QString rinde = b.wort(QStringLiteral("rinde"), QString(), woerter("birke"));
     if (rinde == u"birke") {
         const QPainterPath ast = band(k, breite, breite * 0.7);
         flaeche(p, ast, QColor(0xee, 0xec, 0xe4), breite * 0.06, 0.6);
@@ -285,8 +266,7 @@ void triebBefehl(Leinwand& l, const Befehl& b) {
     const double abnahme = b.zahl(QStringLiteral("abnahme"), 0.4);
     const double spreiz = b.zahl(QStringLiteral("spreiz"), 55);
     const QString stellung =
-        b.wort(QStringLiteral("stellung"), QStringLiteral("gegen"),
-               {QStringLiteral("gegen"), QStringLiteral("wechsel"), QStringLiteral("quirl")});
+        b.wort(QStringLiteral("stellung"), QStringLiteral("gegen"), woerter("gegen wechsel quirl"));
     const int quirl = ganz(b, QStringLiteral("quirl"), 6);
     const bool achsel = b.gibt(QStringLiteral("achsel"));
     Teil bt;
@@ -417,7 +397,7 @@ void doldeBefehl(Leinwand& l, const Befehl& b) {
     };
     const double staerke = std::max(0.6, R / 60);
     for (const Ort& o : scheibe(strahlen, R, R, QPointF(0, -H))) {
-        p.setPen(stiftVon(stielfarbe, staerke));
+        p.setPen(stift(stielfarbe, staerke));
         p.drawLine(QPointF(0, 0), o.q);
         if (doeldchen <= 0) {
             const double w = nicken ? (o.q.x() >= 0 ? -55 : -125) + z.zwischen(-10, 10)
@@ -427,7 +407,7 @@ void doldeBefehl(Leinwand& l, const Befehl& b) {
         }
         const double r2 = R * b.zahl(QStringLiteral("doeldchenweite"), 0.3);
         for (const Ort& o2 : scheibe(doeldchen, r2, r2, o.q - QPointF(0, r2 * 0.6))) {
-            p.setPen(stiftVon(stielfarbe, staerke * 0.5));
+            p.setPen(stift(stielfarbe, staerke * 0.5));
             p.drawLine(o.q, o2.q);
             if (randTeil && o2.aussen > 0.72) {
                 // Randblüten strahlen nach außen, in der Aufsicht flach gedrückt.
@@ -472,7 +452,7 @@ void setze(QPainter& p, const Stand& s, QPointF ort, double achse, int seite, do
     if (s.stielchen > 0) {
         const QPointF ende =
             ort + richtung(s.nicken ? achse + seite * s.spreiz : w) * (s.stielchen * f);
-        p.setPen(stiftVon(s.stielfarbe, std::max(0.6, s.groesse / 14)));
+        p.setPen(stift(s.stielfarbe, std::max(0.6, s.groesse / 14)));
         p.drawLine(ort, ende);
         ort = ende;
     }
@@ -486,8 +466,7 @@ void aehreBefehl(Leinwand& l, const Befehl& b) {
     const int n = ganz(b, QStringLiteral("anzahl"), 10), je = ganz(b, QStringLiteral("je"), 2);
     Zufall z = zufallFuer(b);
     if (b.gibt(QStringLiteral("achse"))) {
-        l.p.setPen(
-            stiftVon(b.farbe(QStringLiteral("achse"), QColor()), std::max(1.0, s.groesse / 8)));
+        l.p.setPen(stift(b.farbe(QStringLiteral("achse"), QColor()), std::max(1.0, s.groesse / 8)));
         l.p.setBrush(Qt::NoBrush);
         QPainterPath w(k.a);
         w.quadTo(k.b, k.c);
@@ -518,7 +497,7 @@ void rispeBefehl(Leinwand& l, const Befehl& b) {
     const int zweige = ganz(b, QStringLiteral("zweige"), 0);
     Zufall z = zufallFuer(b);
     const double achsbreite = b.zahl(QStringLiteral("achsbreite"), 2);
-    p.setPen(stiftVon(s.stielfarbe, achsbreite));
+    p.setPen(stift(s.stielfarbe, achsbreite));
     p.setBrush(Qt::NoBrush);
     QPainterPath achse(k.a);
     achse.quadTo(k.b, k.c);
@@ -532,7 +511,7 @@ void rispeBefehl(Leinwand& l, const Befehl& b) {
         const QPointF ende = start + richtung(a) * L + QPointF(0, -L * 0.12);
         const QPointF mitte = start + richtung(a) * (L * 0.5) + QPointF(0, -L * 0.12);
         const Kurve ast{start, mitte, ende};
-        p.setPen(stiftVon(s.stielfarbe, achsbreite * 0.6));
+        p.setPen(stift(s.stielfarbe, achsbreite * 0.6));
         QPainterPath w(start);
         w.quadTo(mitte, ende);
         p.drawPath(w);
@@ -544,7 +523,7 @@ void rispeBefehl(Leinwand& l, const Befehl& b) {
                 const QPointF q0 = ast.punkt(u);
                 const double lz = L * z.zwischen(0.2, 0.32) * (1 - 0.4 * u);
                 const Kurve zw{q0, q0 + richtung(wz) * (lz * 0.5), q0 + richtung(wz + 8) * lz};
-                p.setPen(stiftVon(s.stielfarbe, achsbreite * 0.45));
+                p.setPen(stift(s.stielfarbe, achsbreite * 0.45));
                 QPainterPath zweig(zw.a);
                 zweig.quadTo(zw.b, zw.c);
                 p.drawPath(zweig);
@@ -618,7 +597,7 @@ void wurzelstrang(QPainter& p, const Kurve& k, double breite, double dickste, co
     const QPainterPath w = spindel(k, breite, dickste);
     flaeche(p, w, f, std::max(0.5, breite / 18), 0.7);
     // Querrunzeln.
-    p.setPen(stiftVon(mitDeckkraft(f.darker(150), 0.6), std::max(0.4, breite / 25)));
+    p.setPen(stift(mitDeckkraft(f.darker(150), 0.6), std::max(0.4, breite / 25)));
     const int ringe = static_cast<int>(std::hypot(k.c.x() - k.a.x(), k.c.y() - k.a.y()) /
                                        std::max(4.0, breite * 0.5));
     for (int i = 1; i < ringe; ++i) {
@@ -643,7 +622,7 @@ void fasern(QPainter& p, QPointF von, double winkel, double laenge, int anzahl, 
                   e + richtung(a + 90) * (l * z.zwischen(-0.15, 0.15)), e);
     }
     p.setBrush(Qt::NoBrush);
-    p.setPen(stiftVon(f.darker(115), staerke));
+    p.setPen(stift(f.darker(115), staerke));
     p.drawPath(w);
 }
 
@@ -713,7 +692,7 @@ void wurzelBefehl(Leinwand& l, const Befehl& b) {
         flaeche(p, koerper, f, std::max(0.6, B / 20), 0.7);
         p.save();
         p.setClipPath(koerper);
-        p.setPen(stiftVon(mitDeckkraft(f.darker(150), 0.5), std::max(0.4, B / 25)));
+        p.setPen(stift(mitDeckkraft(f.darker(150), 0.5), std::max(0.4, B / 25)));
         for (int i = 1; i < 9; ++i) {
             const QPointF q = k.punkt(i / 9.0);
             QPainterPath ring(q + QPointF(0, -B * 0.6));
@@ -764,9 +743,9 @@ void zwiebelBefehl(Leinwand& l, const Befehl& b) {
         QPainterPath naht(m + QPointF(x * g * 0.3, -g * 0.02));
         naht.cubicTo(m + QPointF(x * g * 1.3, -g * 0.25), m + QPointF(x * g * 1.1, -g * 0.6),
                      m + QPointF(x * g * 0.15, -g * 0.79));
-        p.setPen(stiftVon(mitDeckkraft(streifen, 0.8), g * 0.014));
+        p.setPen(stift(mitDeckkraft(streifen, 0.8), g * 0.014));
         p.drawPath(naht);
-        p.setPen(stiftVon(mitDeckkraft(f.darker(118), 0.6), g * 0.008));
+        p.setPen(stift(mitDeckkraft(f.darker(118), 0.6), g * 0.008));
         p.drawPath(naht.translated(g * 0.02, 0));
     }
 }
