@@ -8,6 +8,7 @@
 #include "Beschreibung.h"
 #include "Szene.h"
 #include "Testbasis.h"
+#include "Werk.h"
 
 using namespace Bildwerk;
 
@@ -50,27 +51,32 @@ void TestBildbeschreibung::zerlege_data() {
     QTest::addColumn<QStringList>("werte");
     QTest::addColumn<QStringList>("optionen");
     const QStringList keine;
-    QTest::newRow("Werte") << "blatt  lanzett 212\t126" << "blatt"
-                           << QStringList{"lanzett", "212", "126"} << keine;
+    QTest::newRow("Werte") << "blatt  lanzett 212\t126"
+                           << "blatt" << QStringList{"lanzett", "212", "126"} << keine;
     QTest::newRow("Zusätze zwischen Werten")
-        << "tupfen 12 saat=7 #ffffff lagen=3" << "tupfen" << QStringList{"12", "#ffffff"}
-        << QStringList{"lagen=3", "saat=7"};
+        << "tupfen 12 saat=7 #ffffff lagen=3"
+        << "tupfen" << QStringList{"12", "#ffffff"} << QStringList{"lagen=3", "saat=7"};
     QTest::newRow("Farbe ist kein Kommentar")
-        << "hintergrund #f6f3ea #ece6d6" << "hintergrund" << QStringList{"#f6f3ea", "#ece6d6"}
-        << keine;
-    QTest::newRow("Kommentar am Ende") << "vignette 0.10   # dunkler Rand" << "vignette"
-                                       << QStringList{"0.10"} << keine;
-    QTest::newRow("Kommentarzeile") << "# nur ein Kommentar" << "" << keine << keine;
-    QTest::newRow("Kommentar ohne Text") << "#" << "" << keine << keine;
-    QTest::newRow("leere Zeile") << "" << "" << keine << keine;
-    QTest::newRow("nur Leerraum") << "  \t " << "" << keine << keine;
+        << "hintergrund #f6f3ea #ece6d6"
+        << "hintergrund" << QStringList{"#f6f3ea", "#ece6d6"} << keine;
+    QTest::newRow("Kommentar am Ende") << "vignette 0.10   # dunkler Rand"
+                                       << "vignette" << QStringList{"0.10"} << keine;
+    QTest::newRow("Kommentarzeile") << "# nur ein Kommentar"
+                                    << "" << keine << keine;
+    QTest::newRow("Kommentar ohne Text") << "#"
+                                         << "" << keine << keine;
+    QTest::newRow("leere Zeile") << ""
+                                 << "" << keine << keine;
+    QTest::newRow("nur Leerraum") << "  \t "
+                                  << "" << keine << keine;
     QTest::newRow("Text und bloßes Wort")
-        << "text 160 158 19 #6b7a62 \"Noch kein Bild\" fett" << "text"
-        << QStringList{"160", "158", "19", "#6b7a62", "Noch kein Bild", "fett"} << keine;
+        << "text 160 158 19 #6b7a62 \"Noch kein Bild\" fett"
+        << "text" << QStringList{"160", "158", "19", "#6b7a62", "Noch kein Bild", "fett"} << keine;
     QTest::newRow("Text mit Gleichheitszeichen")
-        << "text 1 2 3 #000000 \"a=b\"" << "text" << QStringList{"1", "2", "3", "#000000", "a=b"}
-        << keine;
-    QTest::newRow("leerer Zusatz") << "trieb rinde=" << "trieb" << keine << QStringList{"rinde="};
+        << "text 1 2 3 #000000 \"a=b\""
+        << "text" << QStringList{"1", "2", "3", "#000000", "a=b"} << keine;
+    QTest::newRow("leerer Zusatz") << "trieb rinde="
+                                   << "trieb" << keine << QStringList{"rinde="};
 }
 
 void TestBildbeschreibung::zerlege() {
@@ -127,8 +133,8 @@ void TestBildbeschreibung::befehlFehler_data() {
                                   << "„ffcc00“ ist keine Farbe (#RRGGBB)";
     QTest::newRow("keine Farbe") << "hintergrund #ffcc0g" << z(Zugriff::Farbe0)
                                  << "„#ffcc0g“ ist keine Farbe (#RRGGBB)";
-    QTest::newRow("zu wenige Werte") << "stiel 10" << z(Zugriff::Zahl1)
-                                     << "„stiel“ braucht 2 Werte, hat 1";
+    QTest::newRow("zu wenige Werte")
+        << "stiel 10" << z(Zugriff::Zahl1) << "„stiel“ braucht 2 Werte, hat 1";
     QTest::newRow("unbekannte Form") << "frucht quadrat" << z(Zugriff::Wort0)
                                      << "„quadrat“ unbekannt für „frucht“ (bekannt: rund, oval)";
     QTest::newRow("unbekanntes Wort im Zusatz")
@@ -140,8 +146,8 @@ void TestBildbeschreibung::befehlFehler_data() {
         << "vignette 0.1 0.2" << z(Zugriff::Zahl0UndPruefe) << "versteht „0.2“ nicht";
     QTest::newRow("vertipptes bloßes Wort")
         << "vignette 0.1 hohll" << z(Zugriff::Zahl0UndPruefe) << "versteht „hohll“ nicht";
-    QTest::newRow("nichts gelesen") << "kreis 1 rand=2" << z(Zugriff::Pruefe)
-                                    << "„kreis“ versteht „1“, „rand=“ nicht";
+    QTest::newRow("nichts gelesen")
+        << "kreis 1 rand=2" << z(Zugriff::Pruefe) << "„kreis“ versteht „1“, „rand=“ nicht";
 }
 
 void TestBildbeschreibung::befehlFehler() {
@@ -151,30 +157,31 @@ void TestBildbeschreibung::befehlFehler() {
     const Befehl b = Bildwerk::zerlege(zeile, QStringLiteral("inhalt/x.bild"), 7);
     try {
         switch (static_cast<Zugriff>(zugriff)) {
-        case Zugriff::Zahl1:
-            b.zahl(1);
-            break;
-        case Zugriff::ZahlSaat:
-            b.zahl(QStringLiteral("saat"), 0);
-            break;
-        case Zugriff::Farbe0:
-            b.farbe(0);
-            break;
-        case Zugriff::Wort0:
-            b.wort(0, {QStringLiteral("rund"), QStringLiteral("oval")});
-            break;
-        case Zugriff::WortStellung:
-            b.wort(QStringLiteral("stellung"), QStringLiteral("gegen"),
-                   {QStringLiteral("gegen"), QStringLiteral("wechsel"), QStringLiteral("quirl")});
-            break;
-        case Zugriff::Zahl0UndPruefe:
-            b.zahl(0);
-            b.hat(QStringLiteral("hohl"));
-            b.pruefeGelesen();
-            break;
-        case Zugriff::Pruefe:
-            b.pruefeGelesen();
-            break;
+            case Zugriff::Zahl1:
+                b.zahl(1);
+                break;
+            case Zugriff::ZahlSaat:
+                b.zahl(QStringLiteral("saat"), 0);
+                break;
+            case Zugriff::Farbe0:
+                b.farbe(0);
+                break;
+            case Zugriff::Wort0:
+                b.wort(0, {QStringLiteral("rund"), QStringLiteral("oval")});
+                break;
+            case Zugriff::WortStellung:
+                b.wort(
+                    QStringLiteral("stellung"), QStringLiteral("gegen"),
+                    {QStringLiteral("gegen"), QStringLiteral("wechsel"), QStringLiteral("quirl")});
+                break;
+            case Zugriff::Zahl0UndPruefe:
+                b.zahl(0);
+                b.hat(QStringLiteral("hohl"));
+                b.pruefeGelesen();
+                break;
+            case Zugriff::Pruefe:
+                b.pruefeGelesen();
+                break;
         }
         QFAIL("kein Fehler");
     } catch (const Fehler& f) {
@@ -196,10 +203,10 @@ void TestBildbeschreibung::kopf_data() {
                                     "groesse 320 240\nqualitaet 88\n\nhintergrund #ffffff\n"
                                     "vignette 0.1 # Rand\n"
                                  << "Noch kein Bild" << false << "Eigene/dummy.jpg"
-                                 << QSize(320, 240) << 88
-                                 << QStringList{"hintergrund", "vignette"};
-    QTest::newRow("Vorgaben") << "ziel ressource bilder/a.png\ngroesse 50 40\n" << "bilder/a.png"
-                              << true << "bilder/a.png" << QSize(50, 40) << 90 << QStringList();
+                                 << QSize(320, 240) << 88 << QStringList{"hintergrund", "vignette"};
+    QTest::newRow("Vorgaben") << "ziel ressource bilder/a.png\ngroesse 50 40\n"
+                              << "bilder/a.png" << true << "bilder/a.png" << QSize(50, 40) << 90
+                              << QStringList();
 }
 
 void TestBildbeschreibung::kopf() {
@@ -227,60 +234,63 @@ void TestBildbeschreibung::dateiFehler_data() {
     QTest::addColumn<QString>("meldung");
     const QString kopf = QStringLiteral("ziel programm a.jpg\ngroesse 20 20\n");
     // Kopf
-    QTest::newRow("unbekanntes Ziel") << "ziel irgendwo a.jpg\ngroesse 20 20\n" << 1
-                                      << "„irgendwo“ unbekannt für „ziel“";
-    QTest::newRow("unmögliche Größe") << "ziel programm a.jpg\ngroesse 0 20\n" << 2
-                                      << "unmögliche Größe";
-    QTest::newRow("Größe keine Zahl") << "ziel programm a.jpg\ngroesse 20 x\n" << 2
-                                      << "„x“ ist keine Zahl";
-    QTest::newRow("Qualität zu hoch") << kopf + "qualitaet 101\n" << 3
-                                      << "Qualität 101 außerhalb von 1 bis 100";
-    QTest::newRow("Kopf mit Zusatz") << kopf + "qualitaet 80 saat=2\n" << 3
-                                     << "„qualitaet“ versteht „saat=“ nicht";
+    QTest::newRow("unbekanntes Ziel") << "ziel irgendwo a.jpg\ngroesse 20 20\n"
+                                      << 1 << "„irgendwo“ unbekannt für „ziel“";
+    QTest::newRow("unmögliche Größe") << "ziel programm a.jpg\ngroesse 0 20\n"
+                                      << 2 << "unmögliche Größe";
+    QTest::newRow("Größe keine Zahl") << "ziel programm a.jpg\ngroesse 20 x\n"
+                                      << 2 << "„x“ ist keine Zahl";
+    QTest::newRow("Qualität zu hoch") << kopf + "qualitaet 101\n"
+                                      << 3 << "Qualität 101 außerhalb von 1 bis 100";
+    QTest::newRow("Kopf mit Zusatz") << kopf + "qualitaet 80 saat=2\n"
+                                     << 3 << "„qualitaet“ versteht „saat=“ nicht";
     QTest::newRow("Ziel fehlt") << "groesse 20 20\n" << 0 << "„ziel“ fehlt";
     QTest::newRow("Größe fehlt") << "ziel programm a.jpg\n" << 0 << "„groesse“ fehlt";
     // Zeichenbefehle
-    QTest::newRow("unbekannter Befehl") << kopf + "\nkreis 10 10 5\n" << 4
-                                        << "unbekannter Befehl „kreis“";
+    QTest::newRow("unbekannter Befehl") << kopf + "\nkreis 10 10 5\n"
+                                        << 4 << "unbekannter Befehl „kreis“";
     QTest::newRow("unbekannte Fruchtform")
-        << kopf + "frucht quadrat 10 10 8 8 90 #aa3322\n" << 3
-        << "„quadrat“ unbekannt für „frucht“ (bekannt: rund, oval, beere,";
-    QTest::newRow("unbekannte Blattform") << kopf + "blatt eckig 10 10 8 4 90 #33aa22\n" << 3
-                                          << "„eckig“ unbekannt für „blatt“ (bekannt: eifoermig,";
-    QTest::newRow("unbekannte Einheit im Zusatz")
-        << kopf + "knaeuel 10 10 5 #aa22aa art=wolke\n" << 3 << "„art=wolke“ unbekannt";
+        << kopf + "frucht quadrat 10 10 8 8 90 #aa3322\n"
+        << 3 << "„quadrat“ unbekannt für „frucht“ (bekannt: rund, oval, beere,";
+    QTest::newRow("unbekannte Blattform")
+        << kopf + "blatt eckig 10 10 8 4 90 #33aa22\n"
+        << 3 << "„eckig“ unbekannt für „blatt“ (bekannt: eifoermig,";
+    QTest::newRow("unbekannte Einheit im Zusatz") << kopf + "knaeuel 10 10 5 #aa22aa art=wolke\n"
+                                                  << 3 << "„art=wolke“ unbekannt";
     QTest::newRow("unbekannte Textur")
-        << kopf + "gefaess schale 10 5 12 8 #eeeeee inhalt=#aa8844 textur=kies\n" << 3
-        << "„textur=kies“ unbekannt für „gefaess“";
+        << kopf + "gefaess schale 10 5 12 8 #eeeeee inhalt=#aa8844 textur=kies\n"
+        << 3 << "„textur=kies“ unbekannt für „gefaess“";
     QTest::newRow("unbekannte Blattstellung")
-        << kopf + "trieb 5 20 6 10 8 2 1 #55aa33 knoten=2 stellung=spirale\n" << 3
-        << "„stellung=spirale“ unbekannt";
-    QTest::newRow("unbekannter Zusatz") << kopf + "vignette 0.2 staerke=3\n" << 3
-                                        << "„vignette“ versteht „staerke=“ nicht";
-    QTest::newRow("vertipptes bloßes Wort")
-        << kopf + "stiel 2 18 5 10 10 2 1.5 #558833 hohll\n" << 3
-        << "„stiel“ versteht „hohll“ nicht";
-    QTest::newRow("Zusatz ohne Wirkung")
-        << kopf + "trieb 5 20 6 10 8 2 1 #55aa33 bf=#66bb44\n" << 3 << "versteht „bf=“ nicht";
-    QTest::newRow("Farbe im Zeichenbefehl") << kopf + "hintergrund #fff #12345\n" << 3
-                                            << "„#12345“ ist keine Farbe";
-    // Symbolliste
-    QTest::newRow("Symbol falsch gezählt") << "1 drucker Drucken\n3 beenden Ende\n" << 2
-                                           << "erwartet Symbol Nummer 2";
+        << kopf + "trieb 5 20 6 10 8 2 1 #55aa33 knoten=2 stellung=spirale\n"
+        << 3 << "„stellung=spirale“ unbekannt";
+    QTest::newRow("unbekannter Zusatz") << kopf + "vignette 0.2 staerke=3\n"
+                                        << 3 << "„vignette“ versteht „staerke=“ nicht";
+    QTest::newRow("vertipptes bloßes Wort") << kopf + "stiel 2 18 5 10 10 2 1.5 #558833 hohll\n"
+                                            << 3 << "„stiel“ versteht „hohll“ nicht";
+    QTest::newRow("Zusatz ohne Wirkung") << kopf + "trieb 5 20 6 10 8 2 1 #55aa33 bf=#66bb44\n"
+                                         << 3 << "versteht „bf=“ nicht";
+    QTest::newRow("Farbe im Zeichenbefehl") << kopf + "hintergrund #fff #12345\n"
+                                            << 3 << "„#12345“ ist keine Farbe";
+    // Symbolliste: Zeilen, deren Name mit "Symbol" beginnt, liest das Werk als symbole.txt.
+    QTest::newRow("Symbol falsch gezählt") << "1 drucker Drucken\n3 beenden Ende\n"
+                                           << 2 << "erwartet Symbol Nummer 2";
     QTest::newRow("Symbol ohne Namen") << "1 drucker\n" << 1 << "Name des Symbols fehlt";
+    QTest::newRow("Symbol mit unbekanntem Motiv") << "1 drucker Drucken\n2 wolke Wetter\n"
+                                                  << 2 << "Motiv „wolke“ unbekannt (bekannt: ";
 }
 
 void TestBildbeschreibung::dateiFehler() {
     QFETCH(QString, inhalt);
     QFETCH(int, zeile);
     QFETCH(QString, meldung);
+    // Die Symbolliste liegt allein in ihrem Ordner, wie unter inhalt/bilder.
     const bool symbole = QString::fromUtf8(QTest::currentDataTag()).startsWith(u"Symbol");
-    const QString pfad = schreibe(symbole ? QStringLiteral("symbole.txt")
-                                          : QStringLiteral("fehler.bild"),
-                                  inhalt);
+    QDir(ordner_.path()).mkdir(QStringLiteral("symbole"));
+    const QString pfad = schreibe(
+        symbole ? QStringLiteral("symbole/symbole.txt") : QStringLiteral("fehler.bild"), inhalt);
     try {
         if (symbole)
-            lieSymbole(pfad);
+            fertige(ordner_.filePath(QStringLiteral("symbole")));
         else
             zeichne(lies(pfad));
         QFAIL("kein Fehler");

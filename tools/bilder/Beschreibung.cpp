@@ -195,6 +195,7 @@ std::vector<Symbol> lieSymbole(const QString& datei) {
         if (!ok || s.nummer != static_cast<int>(liste.size()) + 1)
             b.fehler(QStringLiteral("erwartet Symbol Nummer %1").arg(liste.size() + 1));
         s.motiv = b.text(0);
+        s.zeile = b.zeile;
         s.name = b.rest(1);
         if (s.name.isEmpty()) b.fehler(QStringLiteral("Name des Symbols fehlt"));
         b.pruefeGelesen();

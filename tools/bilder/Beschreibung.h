@@ -102,6 +102,7 @@ struct Symbol {
     int nummer = 0;
     QString motiv;
     QString name;
+    int zeile = 0;  // für Fehlermeldungen
 };
 
 // Die Liste der Werkzeugleistensymbole, in Reihenfolge der Leiste.
