@@ -6,7 +6,6 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -15,43 +14,8 @@
 namespace Bildwerk {
 namespace {
 
-constexpr double pi = std::numbers::pi;
-constexpr double goldenerWinkel = 137.50776;
-
-template <typename T>
-T wahl(const Befehl& b, const QString& wort, const std::map<QString, T>& namen) {
-    const auto it = namen.find(wort);
-    if (it == namen.end()) {
-        QStringList bekannt;
-        for (const auto& [n, w] : namen) bekannt << n;
-        b.fehler(QStringLiteral("„%1“ unbekannt (bekannt: %2)").arg(wort, bekannt.join(u", ")));
-    }
-    return it->second;
-}
-
-template <typename T>
-T wahl(const Befehl& b, const QString& schluessel, T vorgabe, const std::map<QString, T>& namen) {
-    const auto it = b.optionen.find(schluessel);
-    return it == b.optionen.end() ? vorgabe : wahl(b, *it, namen);
-}
-
-int ganz(const Befehl& b, const QString& schluessel, int vorgabe) {
-    return static_cast<int>(b.zahl(schluessel, vorgabe));
-}
-
-QPen stiftVon(const QColor& farbe, double breite) {
-    QPen s(farbe, breite);
-    s.setCapStyle(Qt::RoundCap);
-    s.setJoinStyle(Qt::RoundJoin);
-    return s;
-}
-
 Kurve kurve(const Befehl& b, int i) {
     return {punkt(b, i), punkt(b, i + 2), punkt(b, i + 4)};
-}
-
-QPointF richtung(double winkel) {
-    return {std::cos(winkel * pi / 180), -std::sin(winkel * pi / 180)};
 }
 
 const std::map<QString, Blattform>& blattformen() {
@@ -97,11 +61,11 @@ void blattZusaetze(const Befehl& b, Blatt& bl) {
     bl.lappen = ganz(b, QStringLiteral("lappen"), bl.lappen);
     bl.biegung = b.zahl(QStringLiteral("biegung"), bl.biegung);
     bl.rippe = b.farbe(QStringLiteral("rippe"), QColor());
-    bl.rand = wahl(b, QStringLiteral("rand"), Blattrand::Glatt, raender);
+    bl.rand = b.wahl(QStringLiteral("rand"), Blattrand::Glatt, raender);
     bl.tiefe = b.zahl(QStringLiteral("tiefe"), -1);
-    bl.nerven = wahl(b, QStringLiteral("nerven"),
-                     bl.form == Blattform::Rund ? Nervatur::Hand : Nervatur::Fieder, nerven);
-    bl.teilung = wahl(b, QStringLiteral("teilung"), Teilung::Einfach, teilungen);
+    bl.nerven = b.wahl(QStringLiteral("nerven"),
+                       bl.form == Blattform::Rund ? Nervatur::Hand : Nervatur::Fieder, nerven);
+    bl.teilung = b.wahl(QStringLiteral("teilung"), Teilung::Einfach, teilungen);
     bl.teile = ganz(b, QStringLiteral("teile"), bl.teilung == Teilung::Fein ? 8 : 3);
     bl.blattstiel = b.zahl(QStringLiteral("blattstiel"), 0);
     bl.spitze = b.farbe(QStringLiteral("spitze"), QColor());
@@ -145,7 +109,7 @@ const std::map<QString, Einheit>& einheiten() {
 
 Teil teilAus(const Befehl& b, Einheit vorgabe, const QColor& farbe) {
     Teil t;
-    t.art = wahl(b, QStringLiteral("art"), vorgabe, einheiten());
+    t.art = b.wahl(QStringLiteral("art"), vorgabe, einheiten());
     t.farbe = farbe;
     t.farbe2 = b.farbe(QStringLiteral("farbe2"), QColor());
     t.blaetter = ganz(b, QStringLiteral("blaetter"), 5);
@@ -162,7 +126,7 @@ void stielBefehl(Leinwand& l, const Befehl& b) {
 
 void blattBefehl(Leinwand& l, const Befehl& b) {
     Blatt bl;
-    bl.form = wahl(b, b.text(0), blattformen());
+    bl.form = b.wahl(0, blattformen());
     bl.ansatz = punkt(b, 1);
     bl.laenge = b.zahl(3);
     bl.breite = b.zahl(4);
@@ -227,7 +191,7 @@ void schaleBefehl(Leinwand& l, const Befehl& b) {
 }
 
 void teilBefehl(Leinwand& l, const Befehl& b) {
-    Teil t = teilAus(b, wahl(b, b.text(0), einheiten()), b.farbe(5));
+    Teil t = teilAus(b, b.wahl(0, einheiten()), b.farbe(5));
     Zufall z = zufallFuer(b);
     teil(l.p, t, punkt(b, 1), b.zahl(3), b.zahl(4), z);
 }
@@ -247,7 +211,7 @@ void triebBefehl(Leinwand& l, const Befehl& b) {
     const QColor farbe = b.farbe(7);
     Zufall z = zufallFuer(b);
     QPainter& p = l.p;
-    const QString rinde = b.optionen.value(QStringLiteral("rinde"));
+    const QString rinde = b.wort(QStringLiteral("rinde"), QString(), woerter("birke"));
     if (rinde == u"birke") {
         const QPainterPath ast = band(k, breite, breite * 0.7);
         flaeche(p, ast, QColor(0xee, 0xec, 0xe4), breite * 0.06, 0.6);
@@ -293,7 +257,7 @@ void triebBefehl(Leinwand& l, const Befehl& b) {
     const int knoten = ganz(b, QStringLiteral("knoten"), 0);
     if (knoten <= 0) return;
     Blatt bl;
-    bl.form = wahl(b, QStringLiteral("blatt"), Blattform::Lanzett, blattformen());
+    bl.form = b.wahl(QStringLiteral("blatt"), Blattform::Lanzett, blattformen());
     blattZusaetze(b, bl);
     bl.farbe = b.farbe(QStringLiteral("bf"), farbe);
     const double bl0 = b.zahl(QStringLiteral("bl"), 60), bb0 = b.zahl(QStringLiteral("bb"), 20);
@@ -301,12 +265,13 @@ void triebBefehl(Leinwand& l, const Befehl& b) {
                  bis = b.zahl(QStringLiteral("bis"), 0.9);
     const double abnahme = b.zahl(QStringLiteral("abnahme"), 0.4);
     const double spreiz = b.zahl(QStringLiteral("spreiz"), 55);
-    const QString stellung = b.optionen.value(QStringLiteral("stellung"), QStringLiteral("gegen"));
+    const QString stellung =
+        b.wort(QStringLiteral("stellung"), QStringLiteral("gegen"), woerter("gegen wechsel quirl"));
     const int quirl = ganz(b, QStringLiteral("quirl"), 6);
-    const bool achsel = b.optionen.contains(QStringLiteral("achsel"));
+    const bool achsel = b.gibt(QStringLiteral("achsel"));
     Teil bt;
     if (achsel) {
-        bt.art = wahl(b, b.optionen.value(QStringLiteral("achsel")), einheiten());
+        bt.art = b.wahl(QStringLiteral("achsel"), Einheit::Stern, einheiten());
         bt.farbe = b.farbe(QStringLiteral("af"), QColor(0xf4, 0xf2, 0xea));
         bt.farbe2 = b.farbe(QStringLiteral("af2"), QColor());
         bt.blaetter = ganz(b, QStringLiteral("blaetter"), 5);
@@ -364,7 +329,7 @@ void rosetteBefehl(Leinwand& l, const Befehl& b) {
     const QPointF m = punkt(b, 0);
     const int n = static_cast<int>(b.zahl(2));
     Blatt bl;
-    bl.form = wahl(b, QStringLiteral("blatt"), Blattform::Lanzett, blattformen());
+    bl.form = b.wahl(QStringLiteral("blatt"), Blattform::Lanzett, blattformen());
     blattZusaetze(b, bl);
     bl.farbe = b.farbe(5);
     const double L = b.zahl(3), B = b.zahl(4);
@@ -403,9 +368,9 @@ void doldeBefehl(Leinwand& l, const Befehl& b) {
     const bool nicken = b.hat(QStringLiteral("nicken"));
     const QColor stielfarbe = b.farbe(QStringLiteral("stielfarbe"), QColor(0x6f, 0x94, 0x4a));
     std::optional<Teil> randTeil;
-    if (b.optionen.contains(QStringLiteral("randbluete"))) {
+    if (b.gibt(QStringLiteral("randbluete"))) {
         randTeil = t;
-        randTeil->art = wahl(b, b.optionen.value(QStringLiteral("randbluete")), einheiten());
+        randTeil->art = b.wahl(QStringLiteral("randbluete"), Einheit::Stern, einheiten());
     }
     Zufall z = zufallFuer(b);
     p.save();
@@ -432,7 +397,7 @@ void doldeBefehl(Leinwand& l, const Befehl& b) {
     };
     const double staerke = std::max(0.6, R / 60);
     for (const Ort& o : scheibe(strahlen, R, R, QPointF(0, -H))) {
-        p.setPen(stiftVon(stielfarbe, staerke));
+        p.setPen(stift(stielfarbe, staerke));
         p.drawLine(QPointF(0, 0), o.q);
         if (doeldchen <= 0) {
             const double w = nicken ? (o.q.x() >= 0 ? -55 : -125) + z.zwischen(-10, 10)
@@ -442,7 +407,7 @@ void doldeBefehl(Leinwand& l, const Befehl& b) {
         }
         const double r2 = R * b.zahl(QStringLiteral("doeldchenweite"), 0.3);
         for (const Ort& o2 : scheibe(doeldchen, r2, r2, o.q - QPointF(0, r2 * 0.6))) {
-            p.setPen(stiftVon(stielfarbe, staerke * 0.5));
+            p.setPen(stift(stielfarbe, staerke * 0.5));
             p.drawLine(o.q, o2.q);
             if (randTeil && o2.aussen > 0.72) {
                 // Randblüten strahlen nach außen, in der Aufsicht flach gedrückt.
@@ -487,7 +452,7 @@ void setze(QPainter& p, const Stand& s, QPointF ort, double achse, int seite, do
     if (s.stielchen > 0) {
         const QPointF ende =
             ort + richtung(s.nicken ? achse + seite * s.spreiz : w) * (s.stielchen * f);
-        p.setPen(stiftVon(s.stielfarbe, std::max(0.6, s.groesse / 14)));
+        p.setPen(stift(s.stielfarbe, std::max(0.6, s.groesse / 14)));
         p.drawLine(ort, ende);
         ort = ende;
     }
@@ -500,9 +465,8 @@ void aehreBefehl(Leinwand& l, const Befehl& b) {
     const Stand s = standAus(b, b.farbe(6), Einheit::Stern);
     const int n = ganz(b, QStringLiteral("anzahl"), 10), je = ganz(b, QStringLiteral("je"), 2);
     Zufall z = zufallFuer(b);
-    if (b.optionen.contains(QStringLiteral("achse"))) {
-        l.p.setPen(
-            stiftVon(b.farbe(QStringLiteral("achse"), QColor()), std::max(1.0, s.groesse / 8)));
+    if (b.gibt(QStringLiteral("achse"))) {
+        l.p.setPen(stift(b.farbe(QStringLiteral("achse"), QColor()), std::max(1.0, s.groesse / 8)));
         l.p.setBrush(Qt::NoBrush);
         QPainterPath w(k.a);
         w.quadTo(k.b, k.c);
@@ -533,7 +497,7 @@ void rispeBefehl(Leinwand& l, const Befehl& b) {
     const int zweige = ganz(b, QStringLiteral("zweige"), 0);
     Zufall z = zufallFuer(b);
     const double achsbreite = b.zahl(QStringLiteral("achsbreite"), 2);
-    p.setPen(stiftVon(s.stielfarbe, achsbreite));
+    p.setPen(stift(s.stielfarbe, achsbreite));
     p.setBrush(Qt::NoBrush);
     QPainterPath achse(k.a);
     achse.quadTo(k.b, k.c);
@@ -547,7 +511,7 @@ void rispeBefehl(Leinwand& l, const Befehl& b) {
         const QPointF ende = start + richtung(a) * L + QPointF(0, -L * 0.12);
         const QPointF mitte = start + richtung(a) * (L * 0.5) + QPointF(0, -L * 0.12);
         const Kurve ast{start, mitte, ende};
-        p.setPen(stiftVon(s.stielfarbe, achsbreite * 0.6));
+        p.setPen(stift(s.stielfarbe, achsbreite * 0.6));
         QPainterPath w(start);
         w.quadTo(mitte, ende);
         p.drawPath(w);
@@ -559,7 +523,7 @@ void rispeBefehl(Leinwand& l, const Befehl& b) {
                 const QPointF q0 = ast.punkt(u);
                 const double lz = L * z.zwischen(0.2, 0.32) * (1 - 0.4 * u);
                 const Kurve zw{q0, q0 + richtung(wz) * (lz * 0.5), q0 + richtung(wz + 8) * lz};
-                p.setPen(stiftVon(s.stielfarbe, achsbreite * 0.45));
+                p.setPen(stift(s.stielfarbe, achsbreite * 0.45));
                 QPainterPath zweig(zw.a);
                 zweig.quadTo(zw.b, zw.c);
                 p.drawPath(zweig);
@@ -633,7 +597,7 @@ void wurzelstrang(QPainter& p, const Kurve& k, double breite, double dickste, co
     const QPainterPath w = spindel(k, breite, dickste);
     flaeche(p, w, f, std::max(0.5, breite / 18), 0.7);
     // Querrunzeln.
-    p.setPen(stiftVon(mitDeckkraft(f.darker(150), 0.6), std::max(0.4, breite / 25)));
+    p.setPen(stift(mitDeckkraft(f.darker(150), 0.6), std::max(0.4, breite / 25)));
     const int ringe = static_cast<int>(std::hypot(k.c.x() - k.a.x(), k.c.y() - k.a.y()) /
                                        std::max(4.0, breite * 0.5));
     for (int i = 1; i < ringe; ++i) {
@@ -658,7 +622,7 @@ void fasern(QPainter& p, QPointF von, double winkel, double laenge, int anzahl, 
                   e + richtung(a + 90) * (l * z.zwischen(-0.15, 0.15)), e);
     }
     p.setBrush(Qt::NoBrush);
-    p.setPen(stiftVon(f.darker(115), staerke));
+    p.setPen(stift(f.darker(115), staerke));
     p.drawPath(w);
 }
 
@@ -728,7 +692,7 @@ void wurzelBefehl(Leinwand& l, const Befehl& b) {
         flaeche(p, koerper, f, std::max(0.6, B / 20), 0.7);
         p.save();
         p.setClipPath(koerper);
-        p.setPen(stiftVon(mitDeckkraft(f.darker(150), 0.5), std::max(0.4, B / 25)));
+        p.setPen(stift(mitDeckkraft(f.darker(150), 0.5), std::max(0.4, B / 25)));
         for (int i = 1; i < 9; ++i) {
             const QPointF q = k.punkt(i / 9.0);
             QPainterPath ring(q + QPointF(0, -B * 0.6));
@@ -779,9 +743,9 @@ void zwiebelBefehl(Leinwand& l, const Befehl& b) {
         QPainterPath naht(m + QPointF(x * g * 0.3, -g * 0.02));
         naht.cubicTo(m + QPointF(x * g * 1.3, -g * 0.25), m + QPointF(x * g * 1.1, -g * 0.6),
                      m + QPointF(x * g * 0.15, -g * 0.79));
-        p.setPen(stiftVon(mitDeckkraft(streifen, 0.8), g * 0.014));
+        p.setPen(stift(mitDeckkraft(streifen, 0.8), g * 0.014));
         p.drawPath(naht);
-        p.setPen(stiftVon(mitDeckkraft(f.darker(118), 0.6), g * 0.008));
+        p.setPen(stift(mitDeckkraft(f.darker(118), 0.6), g * 0.008));
         p.drawPath(naht.translated(g * 0.02, 0));
     }
 }

@@ -6,22 +6,11 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "Pflanzenteile.h"
 
 namespace Bildwerk {
 namespace {
-
-constexpr double pi = std::numbers::pi;
-constexpr double goldenerWinkel = 137.50776;
-
-QPen stiftVon(const QColor& farbe, double breite) {
-    QPen s(farbe, breite);
-    s.setCapStyle(Qt::RoundCap);
-    s.setJoinStyle(Qt::RoundJoin);
-    return s;
-}
 
 // Runde, glänzende Kugel mit Licht von links oben.
 void kugel(QPainter& p, QPointF m, double r, const QColor& farbe, double glanz) {
@@ -30,7 +19,7 @@ void kugel(QPainter& p, QPointF m, double r, const QColor& farbe, double glanz) 
     g.setColorAt(0.5, farbe);
     g.setColorAt(1, farbe.darker(170));
     p.setBrush(g);
-    p.setPen(stiftVon(farbe.darker(200), std::max(0.3, r / 14)));
+    p.setPen(stift(farbe.darker(200), std::max(0.3, r / 14)));
     p.drawEllipse(m, r, r);
     if (glanz > 0) {
         p.setPen(Qt::NoPen);
@@ -102,7 +91,7 @@ void lippe(QPainter& p, double s, const QColor& farbe, const QColor& fleck, cons
         p.drawEllipse(QPointF(s * 0.62, s * 0.16), s * 0.04, s * 0.03);
     }
     if (adern.isValid()) {
-        p.setPen(stiftVon(adern, s * 0.018));
+        p.setPen(stift(adern, s * 0.018));
         for (const auto& [a, e] : {std::pair{QPointF(0.58, 0.12), QPointF(0.86, 0.36)},
                                    {QPointF(0.6, 0.1), QPointF(0.95, 0.2)},
                                    {QPointF(0.57, 0.14), QPointF(0.68, 0.4)},
@@ -130,9 +119,9 @@ void glocke(QPainter& p, double s, const QColor& farbe, const QColor& kelchF, in
     v.setColorAt(0.5, farbe);
     v.setColorAt(1, farbe.darker(130));
     p.setBrush(v);
-    p.setPen(stiftVon(farbe.darker(160), s * 0.025));
+    p.setPen(stift(farbe.darker(160), s * 0.025));
     p.drawPath(g);
-    p.setPen(stiftVon(mitDeckkraft(farbe.darker(140), 0.5), s * 0.015));
+    p.setPen(stift(mitDeckkraft(farbe.darker(140), 0.5), s * 0.015));
     for (double y : {-0.5, 0.0, 0.5})
         p.drawLine(QPointF(s * 0.3, y * b0), QPointF(s * 0.9, y * b1));
     kelch(p, s * 0.26, s * 0.22, kelchF);
@@ -271,7 +260,7 @@ void krug(QPainter& p, double s, const QColor& farbe, const QColor& saum) {
     v.setColorAt(0.55, farbe);
     v.setColorAt(1, mische(farbe, saum, 0.35));
     p.setBrush(v);
-    p.setPen(stiftVon(saum.darker(130), s * 0.03));
+    p.setPen(stift(saum.darker(130), s * 0.03));
     p.drawPath(k);
     QPainterPath zipfel;
     for (int i = -2; i <= 2; ++i) {
@@ -280,7 +269,7 @@ void krug(QPainter& p, double s, const QColor& farbe, const QColor& saum) {
         zipfel.quadTo(a + QPointF(s * 0.14, i * s * 0.04), a + QPointF(0, s * 0.035));
     }
     flaeche(p, zipfel, saum, s * 0.02);
-    p.setPen(stiftVon(mitDeckkraft(saum, 0.5), s * 0.03));
+    p.setPen(stift(mitDeckkraft(saum, 0.5), s * 0.03));
     p.drawLine(QPointF(s * 0.35, -s * 0.25), QPointF(s * 0.75, -s * 0.12));
     kelch(p, s * 0.18, s * 0.24, QColor(0x9a, 0x5a, 0x48));
 }
@@ -296,9 +285,9 @@ void horn(QPainter& p, double s, const QColor& farbe, const QColor& spitze) {
     v.setColorAt(0, farbe);
     v.setColorAt(1, spitze);
     p.setBrush(v);
-    p.setPen(stiftVon(farbe.darker(150), s * 0.02));
+    p.setPen(stift(farbe.darker(150), s * 0.02));
     p.drawPath(h);
-    p.setPen(stiftVon(mitDeckkraft(Qt::white, 0.35), s * 0.025));
+    p.setPen(stift(mitDeckkraft(Qt::white, 0.35), s * 0.025));
     p.drawLine(QPointF(s * 0.05, -s * 0.06), QPointF(s * 0.6, -s * 0.04));
 }
 
@@ -321,7 +310,7 @@ void spaltfrucht(QPainter& p, double s, Einheit art, const QColor& farbe, const 
     p.save();
     p.setClipPath(f);
     p.setBrush(Qt::NoBrush);
-    p.setPen(stiftVon(mitDeckkraft(rippen, 0.8), s * 0.018));
+    p.setPen(stift(mitDeckkraft(rippen, 0.8), s * 0.018));
     for (int i = -2; i <= 2; ++i) {
         QPainterPath r;
         if (art == Einheit::Sichelfrucht) {
@@ -412,7 +401,7 @@ void teil(QPainter& p, const Teil& t, QPointF ort, double s, double winkel, Zufa
             sporn(p, s, t.farbe, oder(QColor(0xf0, 0x90, 0x20)));
             break;
         case Einheit::Staub: {
-            p.setPen(stiftVon(mische(t.farbe, Qt::white, 0.3), std::max(0.3, s * 0.05)));
+            p.setPen(stift(mische(t.farbe, Qt::white, 0.3), std::max(0.3, s * 0.05)));
             p.drawLine(QPointF(0, 0), QPointF(s * 0.8, 0));
             QPainterPath beutel;
             beutel.addEllipse(QPointF(s * 0.85, 0), s * 0.15, s * 0.09);
@@ -422,7 +411,7 @@ void teil(QPainter& p, const Teil& t, QPointF ort, double s, double winkel, Zufa
         case Einheit::Beere:
             kugel(p, QPointF(s * 0.5, 0), s * 0.5, t.farbe, 0.75);
             if (f2.isValid()) {
-                p.setPen(stiftVon(f2, s * 0.05));
+                p.setPen(stift(f2, s * 0.05));
                 for (int i = 0; i < 5; ++i)
                     p.drawLine(QPointF(s * 0.98, 0),
                                polar(QPointF(s * 0.98, 0), s * 0.1, 72.0 * i));
@@ -453,9 +442,9 @@ void teil(QPainter& p, const Teil& t, QPointF ort, double s, double winkel, Zufa
             g.setColorAt(0.5, t.farbe);
             g.setColorAt(1, t.farbe.darker(160));
             p.setBrush(g);
-            p.setPen(stiftVon(t.farbe.darker(200), s * 0.02));
+            p.setPen(stift(t.farbe.darker(200), s * 0.02));
             p.drawPath(h);
-            p.setPen(stiftVon(oder(QColor(0x4a, 0x3a, 0x20)), s * 0.035));
+            p.setPen(stift(oder(QColor(0x4a, 0x3a, 0x20)), s * 0.035));
             for (int i = 0; i < 5; ++i) {
                 const double a = -60 + 30 * i;
                 p.drawLine(QPointF(s * 0.97, 0), polar(QPointF(s * 0.97, 0), s * 0.28, -a));
@@ -490,7 +479,7 @@ void teil(QPainter& p, const Teil& t, QPointF ort, double s, double winkel, Zufa
             becher.closeSubpath();
             const QColor bf = oder(QColor(0x9a, 0x80, 0x50));
             flaeche(p, becher, bf, s * 0.02);
-            p.setPen(stiftVon(bf.darker(150), s * 0.015));
+            p.setPen(stift(bf.darker(150), s * 0.015));
             for (int i = 0; i < 4; ++i)
                 for (int k = -2; k <= 2; ++k)
                     p.drawArc(
@@ -520,7 +509,7 @@ void teil(QPainter& p, const Teil& t, QPointF ort, double s, double winkel, Zufa
             sch.quadTo(s * 0.9, s * 0.05, s * 0.95, s * 0.35);
             sch.cubicTo(s * 0.8, s * 0.45, s * 0.3, s * 0.1, 0, 0);
             flaeche(p, sch, t.farbe, s * 0.03);
-            p.setPen(stiftVon(t.farbe.darker(140), s * 0.02));
+            p.setPen(stift(t.farbe.darker(140), s * 0.02));
             p.drawLine(QPointF(s * 0.05, 0), QPointF(s * 0.78, 0));
             break;
         }
@@ -528,7 +517,7 @@ void teil(QPainter& p, const Teil& t, QPointF ort, double s, double winkel, Zufa
             const Kurve k{QPointF(0, 0), QPointF(s * 0.5, s * 0.06), QPointF(s, 0)};
             const QPainterPath koerper = band(k, s * 0.09, s * 0.06);
             flaeche(p, koerper, t.farbe, s * 0.015);
-            p.setPen(stiftVon(t.farbe.darker(150), s * 0.012));
+            p.setPen(stift(t.farbe.darker(150), s * 0.012));
             for (int i = 1; i < 18; ++i) {
                 const QPointF q = k.punkt(i / 18.0);
                 p.drawArc(QRectF(q.x() - s * 0.03, q.y() - s * 0.055, s * 0.05, s * 0.11), 90 * 16,
@@ -551,7 +540,7 @@ void teil(QPainter& p, const Teil& t, QPointF ort, double s, double winkel, Zufa
             k.cubicTo(s * 0.05, -s * 0.45, s * 0.7, -s * 0.3, s, -s * 0.05);
             k.cubicTo(s * 0.7, s * 0.05, s * 0.3, s * 0.25, 0, s * 0.05);
             flaeche(p, k, t.farbe, s * 0.02);
-            p.setPen(stiftVon(mitDeckkraft(oder(QColor(0xb0, 0x80, 0xa0)), 0.7), s * 0.015));
+            p.setPen(stift(mitDeckkraft(oder(QColor(0xb0, 0x80, 0xa0)), 0.7), s * 0.015));
             p.setBrush(Qt::NoBrush);
             for (double y : {-0.15, -0.05, 0.05}) {
                 QPainterPath l(QPointF(s * 0.05, y * s));
@@ -561,7 +550,7 @@ void teil(QPainter& p, const Teil& t, QPointF ort, double s, double winkel, Zufa
             break;
         }
         case Einheit::Schirm: {
-            p.setPen(stiftVon(mitDeckkraft(t.farbe, 0.9), std::max(0.3, s * 0.02)));
+            p.setPen(stift(mitDeckkraft(t.farbe, 0.9), std::max(0.3, s * 0.02)));
             p.drawLine(QPointF(s * 0.12, 0), QPointF(s * 0.85, 0));
             for (int i = -3; i <= 3; ++i)
                 p.drawLine(QPointF(s * 0.85, 0),
@@ -593,7 +582,7 @@ void teil(QPainter& p, const Teil& t, QPointF ort, double s, double winkel, Zufa
             QPainterPath f;
             f.addEllipse(QPointF(s * 0.5, 0), s * 0.5, s * 0.2);
             flaeche(p, f, t.farbe, s * 0.03);
-            p.setPen(stiftVon(mische(t.farbe, Qt::white, 0.5), s * 0.03));
+            p.setPen(stift(mische(t.farbe, Qt::white, 0.5), s * 0.03));
             p.drawLine(QPointF(s * 0.1, -s * 0.05), QPointF(s * 0.9, -s * 0.05));
             break;
         }
@@ -624,11 +613,11 @@ void strahlenbluete(QPainter& p, const Strahlenbluete& s, Zufall& z) {
             v.setColorAt(0.35, ton);
             v.setColorAt(1, s.spitze.isValid() ? s.spitze : mische(ton, Qt::black, 0.04));
             p.setBrush(v);
-            p.setPen(stiftVon(mitDeckkraft(s.strahl.darker(160), 0.55), std::max(0.3, R / 110)));
+            p.setPen(stift(mitDeckkraft(s.strahl.darker(160), 0.55), std::max(0.3, R / 110)));
             const double b = breite * z.zwischen(0.85, 1.1) * (1 - 0.3 * s.unruhe * z.eins());
             p.rotate(z.zwischen(-1, 1) * s.unruhe * 8);
             p.drawPath(strahl(rs * 0.6, l, b, s.zaehne));
-            p.setPen(stiftVon(mitDeckkraft(s.strahl.darker(135), 0.35), std::max(0.25, R / 200)));
+            p.setPen(stift(mitDeckkraft(s.strahl.darker(135), 0.35), std::max(0.25, R / 200)));
             p.drawLine(QPointF(rs + (l - rs) * 0.2, -b * 0.18), QPointF(l - b * 0.6, -b * 0.18));
             p.drawLine(QPointF(rs + (l - rs) * 0.2, b * 0.18), QPointF(l - b * 0.6, b * 0.18));
             p.restore();
@@ -650,7 +639,7 @@ void strahlenbluete(QPainter& p, const Strahlenbluete& s, Zufall& z) {
     g.setColorAt(0.55, s.scheibe);
     g.setColorAt(1, s.scheibe.darker(150));
     p.setBrush(g);
-    p.setPen(stiftVon(s.scheibe.darker(170), std::max(0.4, R / 90)));
+    p.setPen(stift(s.scheibe.darker(170), std::max(0.4, R / 90)));
     p.drawPath(scheibe);
     // Röhrenblüten als Punkte in Spiralen, wie sie im Körbchen wirklich stehen.
     const int punkte = std::clamp(static_cast<int>(rs * rs / 6), 20, 160);
@@ -685,10 +674,10 @@ void veilchen(QPainter& p, QPointF mitte, double r, const QColor& oben, const QC
         g.setColorAt(0.6, f);
         g.setColorAt(1, mische(f, Qt::white, 0.15));
         p.setBrush(g);
-        p.setPen(stiftVon(f.darker(160), r / 60));
+        p.setPen(stift(f.darker(160), r / 60));
         p.drawPath(b);
         if (linien) {
-            p.setPen(stiftVon(QColor(0x40, 0x20, 0x50), r / 55));
+            p.setPen(stift(QColor(0x40, 0x20, 0x50), r / 55));
             for (int k = -2; k <= 2; ++k)
                 p.drawLine(QPointF(r * 0.08, 0),
                            QPointF(laenge * (0.45 - 0.05 * std::abs(k)), k * breite * 0.2));

@@ -7,23 +7,10 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace Bildwerk {
 namespace {
-
-constexpr double pi = std::numbers::pi;
-
-QPointF bezier(QPointF a, QPointF b, QPointF c, double t) {
-    const double u = 1 - t;
-    return a * (u * u) + b * (2 * u * t) + c * (t * t);
-}
-
-QPointF normale(QPointF d) {
-    const double l = std::hypot(d.x(), d.y());
-    return l > 0 ? QPointF(-d.y() / l, d.x() / l) : QPointF(0, 0);
-}
 
 // Setzt den Maler so, dass x entlang der Blattachse zeigt.
 void aufAchse(QPainter& p, QPointF ansatz, double winkel) {
@@ -41,8 +28,7 @@ void stiel(QPainter& p, QPointF a, QPointF b, QPointF c, double breite, const QC
     for (int i = 0; i <= schritte; ++i) {
         const double t = double(i) / schritte;
         mitte.push_back(bezier(a, b, c, t));
-        const QPointF d = (b - a) * (2 * (1 - t)) + (c - b) * (2 * t);
-        normal.push_back(normale(d));
+        normal.push_back(senkrecht(tangente(a, b, c, t)));
     }
     const auto band = [&](double von, double bis) {
         QPainterPath w;
@@ -80,7 +66,7 @@ std::vector<Randpunkt> randpunkte(const Blatt& b, Zufall& z);
 static QPainterPath blattUmriss(const Blatt& b, Zufall& z, std::vector<double>& lappenOrte) {
     const double L = b.laenge, B = b.breite / 2;
     const auto achse = [&](double t) { return QPointF(t * L, b.biegung * L * t * t); };
-    const auto quer = [&](double t) { return normale(QPointF(L, 2 * b.biegung * L * t)); };
+    const auto quer = [&](double t) { return senkrecht(QPointF(L, 2 * b.biegung * L * t)); };
     const auto punkt = [&](double t, double w, int seite) {
         return achse(t) + quer(t) * (w * seite);
     };
@@ -202,7 +188,7 @@ namespace {
 std::vector<Randpunkt> randpunkte(const Blatt& b, Zufall& z) {
     const double L = b.laenge, B = b.breite / 2;
     const auto achse = [&](double t) { return QPointF(t * L, b.biegung * L * t * t); };
-    const auto quer = [&](double t) { return normale(QPointF(L, 2 * b.biegung * L * t)); };
+    const auto quer = [&](double t) { return senkrecht(QPointF(L, 2 * b.biegung * L * t)); };
     Blattrand rand = b.rand;
     if (b.form == Blattform::Gesaegt && rand == Blattrand::Glatt) rand = Blattrand::Gesaegt;
     double tiefe = b.tiefe;
@@ -490,7 +476,7 @@ void korbbluete(QPainter& p, const Korbbluete& k, Zufall& z) {
             const QPointF ende(seite * R * 0.22 + z.zwischen(-0.04, 0.04) * R,
                                R * z.zwischen(0.95, 1.12));
             const QPointF knick(seite * R * 0.2, R * 0.55);
-            const QPointF n = normale(ende - ansatz) * (R * 0.055);
+            const QPointF n = senkrecht(ende - ansatz) * (R * 0.055);
             QPainterPath b;
             b.moveTo(ansatz + n);
             b.quadTo(knick + n, ende);
@@ -688,23 +674,14 @@ void schalenbluete(QPainter& p, QPointF mitte, double radius, const QColor& farb
     schalenbluete(p, s, z);
 }
 
-QPointF Kurve::punkt(double t) const {
-    return bezier(a, b, c, t);
-}
-
-double Kurve::winkel(double t) const {
-    const QPointF d = (b - a) * (2 * (1 - t)) + (c - b) * (2 * t);
-    return std::atan2(-d.y(), d.x()) * 180 / pi;
-}
-
 QPainterPath band(const Kurve& k, double breite0, double breite1, int schritte) {
     QPainterPath w;
     std::vector<QPointF> rueck;
     for (int i = 0; i <= schritte; ++i) {
         const double t = double(i) / schritte;
         const QPointF m = k.punkt(t);
-        const QPointF d = (k.b - k.a) * (2 * (1 - t)) + (k.c - k.b) * (2 * t);
-        const QPointF n = normale(d) * ((breite0 + (breite1 - breite0) * t) / 2);
+        const QPointF n =
+            senkrecht(tangente(k.a, k.b, k.c, t)) * ((breite0 + (breite1 - breite0) * t) / 2);
         i == 0 ? w.moveTo(m + n) : w.lineTo(m + n);
         rueck.push_back(m - n);
     }

@@ -10,13 +10,6 @@
 
 namespace Bildwerk {
 
-// Quadratische Bézierkurve von a über b nach c: Achse von Stielen, Ähren und Wurzeln.
-struct Kurve {
-    QPointF a, b, c;
-    QPointF punkt(double t) const;
-    double winkel(double t) const;  // Richtung der Tangente in Grad
-};
-
 // Gebogener Stiel von a über die Biegung b nach c; hohl = durchscheinende Röhre.
 void stiel(QPainter& p, QPointF a, QPointF b, QPointF c, double breite, const QColor& farbe,
            bool hohl);

@@ -5,208 +5,12 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "Pflanzenteile.h"
 #include "SpeisenTeile.h"
 
 namespace Bildwerk {
-namespace Speise {
-
-constexpr double pi = std::numbers::pi;
-
-Zufall zufall(const Befehl& b) {
-    return Zufall(static_cast<std::uint32_t>(b.zahl(QStringLiteral("saat"), b.zeile)));
-}
-
-QString art(const Befehl& b, int i) {
-    return b.text(i);
-}
-
-QTransform lage(QPointF mitte, double winkel) {
-    QTransform t;
-    t.translate(mitte.x(), mitte.y());
-    t.rotate(90 - winkel);
-    return t;
-}
-
-QPointF kurve(QPointF a, QPointF b, QPointF c, double t) {
-    const double u = 1 - t;
-    return a * (u * u) + b * (2 * u * t) + c * (t * t);
-}
-
-QPointF richtung(QPointF a, QPointF b, QPointF c, double t) {
-    return (b - a) * (2 * (1 - t)) + (c - b) * (2 * t);
-}
-
-QPointF senkrecht(QPointF d) {
-    const double l = std::hypot(d.x(), d.y());
-    return l > 0 ? QPointF(-d.y() / l, d.x() / l) : QPointF(0, 0);
-}
-
-void glanzlicht(QPainter& p, QPointF mitte, double rx, double ry, double deckkraft) {
-    if (deckkraft <= 0 || rx <= 0 || ry <= 0) return;
-    p.save();
-    p.translate(mitte);
-    p.scale(1, ry / rx);
-    QRadialGradient g(QPointF(0, 0), rx);
-    g.setColorAt(0, mitDeckkraft(Qt::white, deckkraft));
-    g.setColorAt(0.45, mitDeckkraft(Qt::white, deckkraft * 0.45));
-    g.setColorAt(1, mitDeckkraft(Qt::white, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(QPointF(0, 0), rx, rx);
-    p.restore();
-}
-
-void randschatten(QPainter& p, const QPainterPath& weg, QPointF licht, double radius,
-                  double deckkraft) {
-    QRadialGradient g(licht, radius);
-    g.setColorAt(0.52, mitDeckkraft(Qt::black, 0));
-    g.setColorAt(1, mitDeckkraft(Qt::black, deckkraft));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawPath(weg);
-}
-
-void koerper(QPainter& p, const QPainterPath& weg, const QColor& farbe, double rand, double glanz,
-             const QColor& backe) {
-    const QRectF r = weg.boundingRect();
-    const double gross = std::max(r.width(), r.height());
-    const QPointF licht(r.left() + r.width() * 0.36, r.top() + r.height() * 0.3);
-    QRadialGradient g(licht, gross * 0.82);
-    g.setColorAt(0, mische(farbe, Qt::white, 0.4));
-    g.setColorAt(0.3, farbe);
-    // Der Schatten wird etwas wärmer statt nur dunkler, sonst wird Gelb olivgrün.
-    const QColor warm(0x6a, 0x2a, 0x1a);
-    g.setColorAt(0.72, mische(farbe.darker(122), warm, 0.06));
-    g.setColorAt(1, mische(farbe.darker(160), warm, 0.14));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawPath(weg);
-    if (backe.isValid()) {
-        // Die Wange liegt auf der Lichtseite und läuft weich aus; der Schatten bleibt darüber.
-        p.save();
-        p.setClipPath(weg, Qt::IntersectClip);
-        QRadialGradient w(QPointF(r.left() + r.width() * 0.4, r.top() + r.height() * 0.45),
-                          gross * 0.55);
-        w.setColorAt(0, mitDeckkraft(backe, 0.9));
-        w.setColorAt(0.55, mitDeckkraft(backe, 0.6));
-        w.setColorAt(1, mitDeckkraft(backe, 0));
-        p.setBrush(w);
-        p.drawRect(r);
-        QRadialGradient s(licht, gross * 0.82);
-        s.setColorAt(0, mitDeckkraft(Qt::white, 0.25));
-        s.setColorAt(0.35, mitDeckkraft(Qt::black, 0));
-        s.setColorAt(1, mitDeckkraft(Qt::black, 0.35));
-        p.setBrush(s);
-        p.drawRect(r);
-        p.restore();
-    }
-    if (rand > 0) {
-        QPen stift(mische(randVon(farbe), farbe, 0.25), rand);
-        stift.setJoinStyle(Qt::RoundJoin);
-        p.setPen(stift);
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(weg);
-    }
-    glanzlicht(p, QPointF(r.left() + r.width() * 0.33, r.top() + r.height() * 0.24),
-               r.width() * 0.13, r.height() * 0.08, glanz);
-}
-
-void walze(QPainter& p, const QPainterPath& weg, const QColor& farbe, QPointF a, QPointF b,
-           double rand, double glanz) {
-    const QRectF r = weg.boundingRect();
-    const QPointF n = senkrecht(b - a);
-    const QPointF m = r.center();
-    const double halb = std::abs(n.x()) * r.width() / 2 + std::abs(n.y()) * r.height() / 2;
-    // Licht kommt von oben: die Normale zeigt zur beleuchteten Seite.
-    const QPointF zumLicht = n.y() > 0 ? -n : n;
-    QLinearGradient g(m + zumLicht * halb, m - zumLicht * halb);
-    g.setColorAt(0, farbe.darker(115));
-    g.setColorAt(0.18, mische(farbe, Qt::white, 0.35));
-    g.setColorAt(0.45, farbe);
-    g.setColorAt(1, farbe.darker(150));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawPath(weg);
-    if (rand > 0) {
-        QPen stift(mische(randVon(farbe), farbe, 0.25), rand);
-        stift.setJoinStyle(Qt::RoundJoin);
-        p.setPen(stift);
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(weg);
-    }
-    if (glanz > 0) {
-        p.save();
-        p.setClipPath(weg, Qt::IntersectClip);
-        QPen licht(mitDeckkraft(Qt::white, glanz * 0.6), halb * 0.18);
-        licht.setCapStyle(Qt::RoundCap);
-        p.setPen(licht);
-        const QPointF v = zumLicht * (halb * 0.55);
-        p.drawLine(a + (b - a) * 0.25 + v, a + (b - a) * 0.7 + v);
-        p.restore();
-    }
-}
-
-void beere(QPainter& p, QPointF m, double r, const QColor& farbe, double glanz, bool reif) {
-    QRadialGradient g(m + QPointF(-r * 0.35, -r * 0.4), r * 1.4);
-    g.setColorAt(0, mische(farbe, Qt::white, reif ? 0.45 : 0.3));
-    g.setColorAt(0.35, farbe);
-    g.setColorAt(1, farbe.darker(175));
-    p.setBrush(g);
-    p.setPen(QPen(farbe.darker(200), std::max(0.3, r * 0.08)));
-    p.drawEllipse(m, r, r);
-    if (reif) {
-        QRadialGradient d(m, r);
-        d.setColorAt(0, mitDeckkraft(QColor(0xc8, 0xd0, 0xe8), 0.35));
-        d.setColorAt(1, mitDeckkraft(QColor(0xc8, 0xd0, 0xe8), 0.1));
-        p.setPen(Qt::NoPen);
-        p.setBrush(d);
-        p.drawEllipse(m, r, r);
-    }
-    if (glanz > 0) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(mitDeckkraft(Qt::white, glanz));
-        p.drawEllipse(m + QPointF(-r * 0.38, -r * 0.4), r * 0.2, r * 0.14);
-    }
-}
-
-void linie(QPainter& p, const QPainterPath& weg, const QColor& farbe, double breite) {
-    QPen stift(farbe, breite);
-    stift.setCapStyle(Qt::RoundCap);
-    stift.setJoinStyle(Qt::RoundJoin);
-    p.setPen(stift);
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(weg);
-}
-
-void kelchstern(QPainter& p, QPointF mitte, double r, int n, const QColor& farbe, double stauchung,
-                Zufall& z) {
-    p.save();
-    p.translate(mitte);
-    p.scale(1, stauchung);
-    const double versatz = z.zwischen(0, 360.0 / n);
-    for (int i = 0; i < n; ++i) {
-        const double w = versatz + 360.0 * i / n + z.zwischen(-8, 8);
-        const double l = r * z.zwischen(0.8, 1.1);
-        QPainterPath b;
-        b.moveTo(polar(QPointF(0, 0), l * 0.22, w - 40));
-        b.quadTo(polar(QPointF(0, 0), l * 0.6, w - 14), polar(QPointF(0, 0), l, w));
-        b.quadTo(polar(QPointF(0, 0), l * 0.6, w + 14), polar(QPointF(0, 0), l * 0.22, w + 40));
-        b.closeSubpath();
-        flaeche(p, b, i % 2 ? farbe : farbe.darker(112), r * 0.03, 0.6);
-    }
-    p.restore();
-}
-
-QRectF leinwand(const QPainter& p) {
-    const QRectF geraet(0, 0, p.device()->width(), p.device()->height());
-    return p.worldTransform().inverted().mapRect(geraet);
-}
-
-}  // namespace Speise
 
 using namespace Speise;
 
@@ -360,10 +164,9 @@ void steinchen(QPainter& p, const QPainterPath& umriss, double w, double h, cons
     }
 }
 
-}  // namespace
-
-void schattenBefehl(QPainter& p, const Befehl& b) {
-    const QPointF m(b.zahl(0), b.zahl(1));
+void schattenBefehl(Leinwand& leinwand, const Befehl& b) {
+    QPainter& p = leinwand.p;
+    const QPointF m = punkt(b, 0);
     const double rx = b.zahl(2), ry = b.zahl(3);
     const double d = b.anzahl() > 4 ? b.zahl(4) : 0.3;
     p.translate(m);
@@ -378,11 +181,12 @@ void schattenBefehl(QPainter& p, const Befehl& b) {
 }
 
 // Tischplatte von y bis zum unteren Rand, mit Kante und ruhiger Maserung.
-void tischBefehl(QPainter& p, const Befehl& b) {
-    const QRectF l = leinwand(p);
+void tischBefehl(Leinwand& leinwand, const Befehl& b) {
+    QPainter& p = leinwand.p;
+    const QRectF l(0, 0, leinwand.breite, leinwand.hoehe);
     const double y = b.zahl(0);
     const QColor f = b.farbe(1);
-    Zufall z = zufall(b);
+    Zufall z = zufallFuer(b);
     const QRectF platte(l.left(), y, l.width(), l.bottom() - y);
     QLinearGradient g(platte.topLeft(), platte.bottomLeft());
     g.setColorAt(0, mische(f, Qt::white, 0.15));
@@ -404,13 +208,16 @@ void tischBefehl(QPainter& p, const Befehl& b) {
     linie(p, kante, mitDeckkraft(Qt::white, 0.5), 1.2);
 }
 
-void fruchtBefehl(QPainter& p, const Befehl& b) {
-    const QString form = art(b, 0);
-    const QPointF m(b.zahl(1), b.zahl(2));
+void fruchtBefehl(Leinwand& leinwand, const Befehl& b) {
+    QPainter& p = leinwand.p;
+    // rund, oval und beere sind Ellipsen; die übrigen haben ihren eigenen Umriss.
+    const QString form = b.wort(0, woerter("rund oval beere apfel birne tropfen erdbeere himbeere "
+                                           "paprika zwiebel knolle gurke banane"));
+    const QPointF m = punkt(b, 1);
     const double w = b.zahl(3), h = b.zahl(4);
     const QTransform t = lage(m, b.zahl(5));
     const QColor f = b.farbe(6);
-    Zufall z = zufall(b);
+    Zufall z = zufallFuer(b);
     const QPainterPath lokal = fruchtUmriss(form, w, h, z, b);
     const QPainterPath weg = t.map(lokal);
     const double rand = b.zahl(QStringLiteral("rand"), std::max(0.6, w / 110));
@@ -573,7 +380,7 @@ void fruchtBefehl(QPainter& p, const Befehl& b) {
         p.restore();
     }
     if (kelch.isValid()) {
-        const int n = static_cast<int>(b.zahl(QStringLiteral("kelchblaetter"), 8));
+        const int n = ganz(b, QStringLiteral("kelchblaetter"), 8);
         const double r = b.zahl(QStringLiteral("kelchgroesse"), 0.42) * w;
         kelchstern(p, t.map(QPointF(0, oben)), r, n, kelch, 0.45, z);
     }
@@ -604,14 +411,16 @@ void fruchtBefehl(QPainter& p, const Befehl& b) {
     }
 }
 
-void schnittBefehl(QPainter& p, const Befehl& b) {
-    const QString form = art(b, 0);
-    const QPointF m(b.zahl(1), b.zahl(2));
+void schnittBefehl(Leinwand& leinwand, const Befehl& b) {
+    QPainter& p = leinwand.p;
+    const QString form =
+        b.wort(0, woerter("zitrus feige apfel stein tomate ringe gurke kartoffel"));
+    const QPointF m = punkt(b, 1);
     const double w = b.zahl(3), h = b.zahl(4);
     const QTransform t = lage(m, b.zahl(5));
     const QColor schale = b.farbe(6), fleisch = b.farbe(7);
     const QColor kern = b.farbe(QStringLiteral("kern"), QColor(0x6b, 0x43, 0x22));
-    Zufall z = zufall(b);
+    Zufall z = zufallFuer(b);
     p.setTransform(t, true);
     const double x = w / 2, y = h / 2;
     const double rand = std::max(0.6, w / 130);
@@ -647,7 +456,7 @@ void schnittBefehl(QPainter& p, const Befehl& b) {
     if (form == u"zitrus") {
         // Weiße Haut, dann die Schnitze mit Saftbläschen, in der Mitte ein weißer Stern.
         scheibe(0.9, mische(fleisch, Qt::white, 0.82), 0.2);
-        const int n = static_cast<int>(b.zahl(QStringLiteral("schnitze"), 12));
+        const int n = ganz(b, QStringLiteral("schnitze"), 12);
         for (int i = 0; i < n; ++i) {
             const double a0 = 360.0 * i / n + 2.2, a1 = 360.0 * (i + 1) / n - 2.2;
             QPainterPath s;
@@ -745,7 +554,7 @@ void schnittBefehl(QPainter& p, const Befehl& b) {
             linie(p, r, mitDeckkraft(kern.darker(160), 0.55), w * 0.012);
         }
     } else if (form == u"tomate") {
-        const int n = static_cast<int>(b.zahl(QStringLiteral("kammern"), 4));
+        const int n = ganz(b, QStringLiteral("kammern"), 4);
         for (int i = 0; i < n; ++i) {
             const double a = 360.0 * (i + 0.5) / n + 45;
             const QPointF c = polar(QPointF(0, 0), x * 0.45, a);
@@ -765,7 +574,7 @@ void schnittBefehl(QPainter& p, const Befehl& b) {
         scheibe(0.2, mische(fleisch, Qt::white, 0.35), 0.2);
     } else if (form == u"ringe") {
         // Zwiebel, Möhre, Rettich quer: Ringe um die Mitte.
-        const int n = static_cast<int>(b.zahl(QStringLiteral("ringe"), 7));
+        const int n = ganz(b, QStringLiteral("ringe"), 7);
         for (int i = 1; i <= n; ++i) {
             const double a = 0.88 * (1 - double(i) / (n + 1));
             QPainterPath r;
@@ -798,15 +607,16 @@ void schnittBefehl(QPainter& p, const Befehl& b) {
     glanzlicht(p, QPointF(-x * 0.35, -y * 0.4), x * 0.3, y * 0.15, 0.35);
 }
 
-void traubeBefehl(QPainter& p, const Befehl& b) {
-    const QString form = art(b, 0);
-    const QPointF a(b.zahl(1), b.zahl(2)), mitte(b.zahl(3), b.zahl(4)), e(b.zahl(5), b.zahl(6));
+void traubeBefehl(Leinwand& leinwand, const Befehl& b) {
+    QPainter& p = leinwand.p;
+    const QString form = b.text(0);
+    const QPointF a = punkt(b, 1), mitte = punkt(b, 3), e = punkt(b, 5);
     const int n = static_cast<int>(b.zahl(7));
     const double r = b.zahl(8);
     const QColor f = b.farbe(9), sf = b.farbe(10);
     const double glanz = b.zahl(QStringLiteral("glanz"), 0.7);
     const bool reif = b.hat(QStringLiteral("reif"));
-    Zufall z = zufall(b);
+    Zufall z = zufallFuer(b);
     struct Beere {
         QPointF m, ansatz;
         double r;
@@ -818,8 +628,8 @@ void traubeBefehl(QPainter& p, const Befehl& b) {
         stiel(p, a, mitte, e, std::max(1.2, r * 0.22), sf, false);
         for (int i = 0; i < n; ++i) {
             const double t = 0.18 + 0.82 * i / std::max(1, n - 1);
-            const QPointF q = kurve(a, mitte, e, t);
-            const QPointF nn = senkrecht(richtung(a, mitte, e, t));
+            const QPointF q = bezier(a, mitte, e, t);
+            const QPointF nn = senkrecht(tangente(a, mitte, e, t));
             const double seite = i % 2 ? 1 : -1;
             const double rr = r * (1.0 - 0.25 * t) * z.zwischen(0.9, 1.05);
             beeren.push_back({q + nn * (seite * rr * 1.05) + QPointF(0, rr * 0.6), q, rr});
@@ -880,8 +690,8 @@ void traubeBefehl(QPainter& p, const Befehl& b) {
         if (b.hat(QStringLiteral("dornen"))) {
             for (int i = 0; i < 7; ++i) {
                 const double t = 0.1 + 0.85 * i / 6;
-                const QPointF q = kurve(a, mitte, e, t);
-                const QPointF d = richtung(a, mitte, e, t);
+                const QPointF q = bezier(a, mitte, e, t);
+                const QPointF d = tangente(a, mitte, e, t);
                 const QPointF nn = senkrecht(d) * ((i % 2) ? 1.0 : -1.0);
                 const double l = std::hypot(d.x(), d.y());
                 const QPointF spitze = q + nn * (r * 2.6) + d / l * (r * 1.2);
@@ -894,8 +704,8 @@ void traubeBefehl(QPainter& p, const Befehl& b) {
         }
         for (int i = 0; i < n; ++i) {
             const double t = 0.08 + 0.8 * z.eins();
-            const QPointF q = kurve(a, mitte, e, t);
-            const QPointF nn = senkrecht(richtung(a, mitte, e, t));
+            const QPointF q = bezier(a, mitte, e, t);
+            const QPointF nn = senkrecht(tangente(a, mitte, e, t));
             beeren.push_back({q + nn * (r * z.zwischen(-1.1, 1.1)), q, r * z.zwischen(0.85, 1.05)});
         }
     } else {
@@ -936,6 +746,16 @@ void traubeBefehl(QPainter& p, const Befehl& b) {
             p.drawEllipse(be.m + QPointF(be.r * 0.1, be.r * 0.55), be.r * 0.2, be.r * 0.14);
         }
     }
+}
+
+}  // namespace
+
+Befehlstabelle speisenbefehle() {
+    return {
+        {QStringLiteral("schatten"), schattenBefehl}, {QStringLiteral("tisch"), tischBefehl},
+        {QStringLiteral("frucht"), fruchtBefehl},     {QStringLiteral("schnitt"), schnittBefehl},
+        {QStringLiteral("traube"), traubeBefehl},
+    };
 }
 
 }  // namespace Bildwerk

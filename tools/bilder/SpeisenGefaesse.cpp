@@ -3,7 +3,6 @@
 #include <QPen>
 #include <QRadialGradient>
 #include <cmath>
-#include <numbers>
 
 #include "Speisen.h"
 #include "SpeisenTeile.h"
@@ -13,8 +12,6 @@ namespace Bildwerk {
 using namespace Speise;
 
 namespace {
-
-constexpr double pi = std::numbers::pi;
 
 QPainterPath ellipse(QPointF m, double rx, double ry) {
     QPainterPath e;
@@ -82,20 +79,22 @@ void glanzstreifen(QPainter& p, QPointF oben, QPointF unten, double breite, doub
     p.drawLine(oben, unten);
 }
 
-}  // namespace
-
 // Gefäß; x y ist die Mitte des oberen Randes.
-void gefaessBefehl(QPainter& p, const Befehl& b) {
-    const QString form = art(b, 0);
-    const QPointF m(b.zahl(1), b.zahl(2));
+void gefaessBefehl(Leinwand& leinwand, const Befehl& b) {
+    QPainter& p = leinwand.p;
+    const QString form = b.text(0);
+    const QPointF m = punkt(b, 1);
     const double w = b.zahl(3), h = b.zahl(4);
     const QColor f = b.farbe(5);
     const QColor inh = b.farbe(QStringLiteral("inhalt"), QColor());
-    const QString textur = b.optionen.value(QStringLiteral("textur"), QStringLiteral("fluessig"));
+    // Das Band umläuft nur Töpfchen und Krug; bei den übrigen Formen bleibt es ohne Wirkung.
+    const QColor band = b.farbe(QStringLiteral("band"), QColor());
+    const QString textur = b.wort(QStringLiteral("textur"), QStringLiteral("fluessig"),
+                                  woerter("fluessig brei kraut senf honig"));
     const double fuell = b.zahl(QStringLiteral("fuellung"), 0.85);
     const double ry = w * b.zahl(QStringLiteral("neigung"), 0.2) / 2;
     const double rx = w / 2;
-    Zufall z = zufall(b);
+    Zufall z = zufallFuer(b);
     const double rand = std::max(0.7, w / 150);
 
     if (form == u"schale" || form == u"teller") {
@@ -236,7 +235,6 @@ void gefaessBefehl(QPainter& p, const Befehl& b) {
         k.arcTo(QRectF(m.x() - rx, m.y() - ry, w, 2 * ry), 0, -180);
         k.closeSubpath();
         koerper(p, k, f, rand, 0.45);
-        const QColor band = b.farbe(QStringLiteral("band"), QColor());
         if (band.isValid()) {
             p.save();
             p.setClipPath(k);
@@ -291,9 +289,10 @@ void gefaessBefehl(QPainter& p, const Befehl& b) {
 }
 
 // Löffel vom Griffende x y in Richtung winkel: honig (Honigheber) oder holz (Holzlöffel).
-void loeffelBefehl(QPainter& p, const Befehl& b) {
-    const QString form = art(b, 0);
-    const QPointF a(b.zahl(1), b.zahl(2));
+void loeffelBefehl(Leinwand& leinwand, const Befehl& b) {
+    QPainter& p = leinwand.p;
+    const QString form = b.wort(0, woerter("honig holz"));
+    const QPointF a = punkt(b, 1);
     const double l = b.zahl(3);
     const QTransform basis = p.worldTransform();
     p.translate(a);
@@ -350,12 +349,13 @@ void loeffelBefehl(QPainter& p, const Befehl& b) {
 }
 
 // Brot, Teig und Hefewürfel.
-void laibBefehl(QPainter& p, const Befehl& b) {
-    const QString form = art(b, 0);
-    const QPointF m(b.zahl(1), b.zahl(2));
+void laibBefehl(Leinwand& leinwand, const Befehl& b) {
+    QPainter& p = leinwand.p;
+    const QString form = b.text(0);
+    const QPointF m = punkt(b, 1);
     const double w = b.zahl(3), h = b.zahl(4);
     const QColor f = b.farbe(5);
-    Zufall z = zufall(b);
+    Zufall z = zufallFuer(b);
     const double rand = std::max(0.7, w / 150);
     if (form == u"brot") {
         QPainterPath laib(m + QPointF(-w * 0.5, h * 0.35));
@@ -456,6 +456,16 @@ void laibBefehl(QPainter& p, const Befehl& b) {
         return;
     }
     b.fehler(QStringLiteral("Laibform „%1“ unbekannt").arg(form));
+}
+
+}  // namespace
+
+Befehlstabelle gefaessbefehle() {
+    return {
+        {QStringLiteral("gefaess"), gefaessBefehl},
+        {QStringLiteral("loeffel"), loeffelBefehl},
+        {QStringLiteral("laib"), laibBefehl},
+    };
 }
 
 }  // namespace Bildwerk

@@ -4,7 +4,6 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "Pflanzenteile.h"
@@ -16,8 +15,6 @@ namespace Bildwerk {
 using namespace Speise;
 
 namespace {
-
-constexpr double pi = std::numbers::pi;
 
 // Ein Blatt mit gewelltem Rand, vom Grund (0,0) nach oben (Salat, Kohl).
 QPainterPath wellblatt(double laenge, double breite, int wellen, double tiefe) {
@@ -586,15 +583,14 @@ void sellerie(QPainter& p, QPointF m, double w, double h, const QColor& f, const
     linie(p, geflecht, mitDeckkraft(f.darker(150), 0.85), w * 0.009);
 }
 
-}  // namespace
-
-void kopfBefehl(QPainter& p, const Befehl& b) {
-    const QString form = art(b, 0);
-    const QPointF m(b.zahl(1), b.zahl(2));
+void kopfBefehl(Leinwand& leinwand, const Befehl& b) {
+    QPainter& p = leinwand.p;
+    const QString form = b.text(0);
+    const QPointF m = punkt(b, 1);
     const double w = b.zahl(3), h = b.zahl(4);
     const QColor f = b.farbe(5);
     const QColor zweite = b.farbe(QStringLiteral("zweite"), f.darker(130));
-    Zufall z = zufall(b);
+    Zufall z = zufallFuer(b);
     if (form == u"kohl")
         kohl(p, m, w, h, f, zweite, z);
     else if (form == u"salat")
@@ -618,12 +614,13 @@ void kopfBefehl(QPainter& p, const Befehl& b) {
 }
 
 // Pfahlwurzel vom Kopf x y in Richtung winkel: Möhre, Rettich, Meerrettich.
-void wurzelBefehl(QPainter& p, const Befehl& b) {
-    const QPointF kopf(b.zahl(0), b.zahl(1));
+void wurzelBefehl(Leinwand& leinwand, const Befehl& b) {
+    QPainter& p = leinwand.p;
+    const QPointF kopf = punkt(b, 0);
     const double l = b.zahl(2), d = b.zahl(3);
     const double winkel = b.zahl(4);
     const QColor f = b.farbe(5);
-    Zufall z = zufall(b);
+    Zufall z = zufallFuer(b);
     const double krumm = b.zahl(QStringLiteral("biegung"), 0.05) * l;
     const double stumpf = b.zahl(QStringLiteral("stumpf"), 0.15);
     p.translate(kopf);
@@ -641,8 +638,8 @@ void wurzelBefehl(QPainter& p, const Befehl& b) {
                 stiel(p, QPointF(0, 0), mitte, ende, d * 0.05, kraut.lighter(115), false);
                 for (int k = 2; k <= 12; ++k) {
                     const double t = k / 12.5;
-                    const QPointF q = kurve(QPointF(0, 0), mitte, ende, t);
-                    const QPointF rr = richtung(QPointF(0, 0), mitte, ende, t);
+                    const QPointF q = bezier(QPointF(0, 0), mitte, ende, t);
+                    const QPointF rr = tangente(QPointF(0, 0), mitte, ende, t);
                     const QPointF nn = senkrecht(rr) * (d * 0.35 * (1.1 - t));
                     const QPointF vor = rr / std::hypot(rr.x(), rr.y()) * (d * 0.25 * (1.1 - t));
                     for (int s : {-1, 1}) {
@@ -700,7 +697,7 @@ void wurzelBefehl(QPainter& p, const Befehl& b) {
     walze(p, weg, f, QPointF(0, 0), QPointF(l, 0), d * 0.025, 0.35);
     p.setClipPath(weg);
     // Querrillen.
-    const int ringe = static_cast<int>(b.zahl(QStringLiteral("ringe"), 14));
+    const int ringe = ganz(b, QStringLiteral("ringe"), 14);
     for (int i = 0; i < ringe; ++i) {
         const double t = z.zwischen(0.05, 0.95);
         const double y0 = krumm * std::sin(pi * t);
@@ -725,20 +722,21 @@ void wurzelBefehl(QPainter& p, const Befehl& b) {
 }
 
 // Breite Stange von x0 y0 nach x1 y1, unten farbe, oben zweite (Rhabarber, Lauch, Sellerie).
-void stangeBefehl(QPainter& p, const Befehl& b) {
-    const QPointF a(b.zahl(0), b.zahl(1)), e(b.zahl(2), b.zahl(3));
+void stangeBefehl(Leinwand& leinwand, const Befehl& b) {
+    QPainter& p = leinwand.p;
+    const QPointF a = punkt(b, 0), e = punkt(b, 2);
     const double d = b.zahl(4);
     const QColor f = b.farbe(5);
     const QColor zweite = b.farbe(QStringLiteral("zweite"), f);
-    const int rippen = static_cast<int>(b.zahl(QStringLiteral("rippen"), 4));
+    const int rippen = ganz(b, QStringLiteral("rippen"), 4);
     const double biegung = b.zahl(QStringLiteral("biegung"), 0);
     const QPointF n = senkrecht(e - a);
     const QPointF mitte = (a + e) / 2 + n * (biegung * std::hypot(e.x() - a.x(), e.y() - a.y()));
     std::vector<QPointF> l, r;
     for (int i = 0; i <= 30; ++i) {
         const double t = i / 30.0;
-        const QPointF q = kurve(a, mitte, e, t);
-        const QPointF nn = senkrecht(richtung(a, mitte, e, t)) * (d / 2 * (1 - 0.15 * t));
+        const QPointF q = bezier(a, mitte, e, t);
+        const QPointF nn = senkrecht(tangente(a, mitte, e, t)) * (d / 2 * (1 - 0.15 * t));
         l.push_back(q + nn);
         r.push_back(q - nn);
     }
@@ -768,8 +766,8 @@ void stangeBefehl(QPainter& p, const Befehl& b) {
         QPainterPath rl;
         for (int i = 0; i <= 30; ++i) {
             const double t = 0.02 + 0.96 * i / 30.0;
-            const QPointF pt = kurve(a, mitte, e, t) + senkrecht(richtung(a, mitte, e, t)) *
-                                                           (s * d / 2 * 0.9 * (1 - 0.15 * t));
+            const QPointF pt = bezier(a, mitte, e, t) + senkrecht(tangente(a, mitte, e, t)) *
+                                                            (s * d / 2 * 0.9 * (1 - 0.15 * t));
             i == 0 ? rl.moveTo(pt) : rl.lineTo(pt);
         }
         linie(p, rl, mitDeckkraft(mische(f, zweite, 0.5).darker(140), 0.45), d * 0.035);
@@ -777,7 +775,7 @@ void stangeBefehl(QPainter& p, const Befehl& b) {
     }
     if (b.hat(QStringLiteral("wurzeln"))) {
         // Ein Bart feiner Wurzeln am unteren Ende (Lauch).
-        Zufall z = zufall(b);
+        Zufall z = zufallFuer(b);
         const QPointF rueck = (a - mitte) / std::hypot(a.x() - mitte.x(), a.y() - mitte.y());
         for (int i = 0; i < 18; ++i) {
             const QPointF s0 = a + n * (d * z.zwischen(-0.35, 0.35));
@@ -800,15 +798,16 @@ void stangeBefehl(QPainter& p, const Befehl& b) {
 }
 
 // Hülsenfrucht mit behaarter Schale; die Bohnen wölben die Hülse.
-void schoteBefehl(QPainter& p, const Befehl& b) {
-    const QPointF m(b.zahl(0), b.zahl(1));
+void schoteBefehl(Leinwand& leinwand, const Befehl& b) {
+    QPainter& p = leinwand.p;
+    const QPointF m = punkt(b, 0);
     const double l = b.zahl(2), d = b.zahl(3);
     p.setTransform(lage(m, b.zahl(4)), true);
     p.rotate(-90);  // x entlang der Hülse
     const QColor f = b.farbe(5);
-    const int n = static_cast<int>(b.zahl(QStringLiteral("bohnen"), 3));
+    const int n = ganz(b, QStringLiteral("bohnen"), 3);
     const QColor bohne = b.farbe(QStringLiteral("offen"), QColor());
-    Zufall z = zufall(b);
+    Zufall z = zufallFuer(b);
     QPainterPath weg(QPointF(-l / 2, 0));
     const double seg = l / n;
     for (int i = 0; i < n; ++i) {
@@ -834,7 +833,7 @@ void schoteBefehl(QPainter& p, const Befehl& b) {
             q, q + QPointF(std::cos(wi * pi / 180) * d * 0.12, std::sin(wi * pi / 180) * d * 0.12));
     }
     walze(p, weg, f, QPointF(-l / 2, 0), QPointF(l / 2, 0), d * 0.03, 0.3);
-    const int haare = static_cast<int>(b.zahl(QStringLiteral("haare"), 0));
+    const int haare = ganz(b, QStringLiteral("haare"), 0);
     if (haare > 0) {
         // Dicht behaarte Hülse (Sojabohne): kurze, schräg anliegende Härchen auf der Fläche
         // und ein heller Flaum am Umriss, in einem Weg gezeichnet.
@@ -883,13 +882,14 @@ void schoteBefehl(QPainter& p, const Befehl& b) {
 
 // Nüsse und Bohnen: paranuss (dreikantig), kern (geschälte Paranuss), bohne (Sojabohne),
 // kapsel (geöffnete Fruchtkapsel der Paranuss).
-void nussBefehl(QPainter& p, const Befehl& b) {
-    const QString form = art(b, 0);
-    const QPointF m(b.zahl(1), b.zahl(2));
+void nussBefehl(Leinwand& leinwand, const Befehl& b) {
+    QPainter& p = leinwand.p;
+    const QString form = b.text(0);
+    const QPointF m = punkt(b, 1);
     const double g = b.zahl(3);
     p.setTransform(lage(m, b.zahl(4)), true);
     const QColor f = b.farbe(5);
-    Zufall z = zufall(b);
+    Zufall z = zufallFuer(b);
     if (form == u"paranuss" || form == u"kern") {
         // Im Querschnitt ein Dreieck: die gerade Innenkante links, der gewölbte Rücken rechts,
         // dazwischen die dritte Kante als Grat. Die beiden sichtbaren Flächen sind verschieden
@@ -979,18 +979,19 @@ void nussBefehl(QPainter& p, const Befehl& b) {
 }
 
 // Getreide: weizen (zweizeilige Ähre, mit "grannen") oder hafer (nickende Rispe).
-void aehreBefehl(QPainter& p, const Befehl& b) {
-    const QString form = art(b, 0);
-    const QPointF a(b.zahl(1), b.zahl(2)), mitte(b.zahl(3), b.zahl(4)), e(b.zahl(5), b.zahl(6));
+void aehreBefehl(Leinwand& leinwand, const Befehl& b) {
+    QPainter& p = leinwand.p;
+    const QString form = b.text(0);
+    const QPointF a = punkt(b, 1), mitte = punkt(b, 3), e = punkt(b, 5);
     const QColor f = b.farbe(7);
     const double g = b.zahl(QStringLiteral("groesse"), 10);
-    Zufall z = zufall(b);
+    Zufall z = zufallFuer(b);
     stiel(p, a, mitte, e, g * 0.22, f.darker(108), false);
     if (form == u"weizen") {
-        const QPointF d = richtung(a, mitte, e, 1);
+        const QPointF d = tangente(a, mitte, e, 1);
         const QPointF dn = d / std::hypot(d.x(), d.y());
         const QPointF nn = senkrecht(d);
-        const int n = static_cast<int>(b.zahl(QStringLiteral("aehrchen"), 16));
+        const int n = ganz(b, QStringLiteral("aehrchen"), 16);
         const bool grannen = b.hat(QStringLiteral("grannen"));
         for (int i = 0; i < n; ++i) {
             const double s = i % 2 ? 1 : -1;
@@ -1014,10 +1015,10 @@ void aehreBefehl(QPainter& p, const Befehl& b) {
         }
     } else if (form == u"hafer") {
         // Dünne Rispenäste mit hängenden, spindelförmigen Ährchen.
-        const int n = static_cast<int>(b.zahl(QStringLiteral("aehrchen"), 14));
+        const int n = ganz(b, QStringLiteral("aehrchen"), 14);
         for (int i = 0; i < n; ++i) {
             const double t = 0.55 + 0.45 * i / std::max(1, n - 1);
-            const QPointF q = kurve(a, mitte, e, t);
+            const QPointF q = bezier(a, mitte, e, t);
             const double s = i % 2 ? 1 : -1;
             const double weit = g * z.zwischen(2.2, 4.5) * (1.3 - 0.5 * t);
             const QPointF ast = q + QPointF(s * weit, g * z.zwischen(-0.6, 0.6));
@@ -1042,14 +1043,15 @@ void aehreBefehl(QPainter& p, const Befehl& b) {
 }
 
 // Gefiedertes Blatt entlang eines Stiels: paare Fiederblättchen und ein großes Endblättchen.
-void fiederBefehl(QPainter& p, const Befehl& b) {
-    const QPointF a(b.zahl(0), b.zahl(1)), mitte(b.zahl(2), b.zahl(3)), e(b.zahl(4), b.zahl(5));
+void fiederBefehl(Leinwand& leinwand, const Befehl& b) {
+    QPainter& p = leinwand.p;
+    const QPointF a = punkt(b, 0), mitte = punkt(b, 2), e = punkt(b, 4);
     const int paare = static_cast<int>(b.zahl(6));
     const double g = b.zahl(7);
     const QColor f = b.farbe(8);
-    Zufall z = zufall(b);
+    Zufall z = zufallFuer(b);
     stiel(p, a, mitte, e, std::max(1.0, g * 0.12), mische(f, Qt::white, 0.2), false);
-    const QPointF d = richtung(a, mitte, e, 1);
+    const QPointF d = tangente(a, mitte, e, 1);
     const bool gesaegt = b.hat(QStringLiteral("gesaegt"));
     const auto blaettchen = [&](QPointF ansatz, double laenge, double winkel) {
         Blatt bl;
@@ -1064,8 +1066,8 @@ void fiederBefehl(QPainter& p, const Befehl& b) {
     };
     for (int i = 0; i < paare; ++i) {
         const double t = 0.35 + 0.6 * i / std::max(1, paare);
-        const QPointF q = kurve(a, mitte, e, t);
-        const QPointF r = richtung(a, mitte, e, t);
+        const QPointF q = bezier(a, mitte, e, t);
+        const QPointF r = tangente(a, mitte, e, t);
         const double wr = std::atan2(-r.y(), r.x()) * 180 / pi;
         for (int s : {-1, 1}) blaettchen(q, g * (0.6 + 0.4 * t), wr + s * 60);
     }
@@ -1073,14 +1075,15 @@ void fiederBefehl(QPainter& p, const Befehl& b) {
 }
 
 // Gestreute Flocken, Keime oder Samen in einem elliptischen Feld.
-void flockenBefehl(QPainter& p, const Befehl& b) {
-    const QString form = art(b, 0);
-    const QPointF m(b.zahl(1), b.zahl(2));
+void flockenBefehl(Leinwand& leinwand, const Befehl& b) {
+    QPainter& p = leinwand.p;
+    const QString form = b.wort(0, woerter("hafer keime samen"));
+    const QPointF m = punkt(b, 1);
     const double rx = b.zahl(3), ry = b.zahl(4);
     const int n = static_cast<int>(b.zahl(5));
     const double g = b.zahl(6);
     const QColor f = b.farbe(7);
-    Zufall z = zufall(b);
+    Zufall z = zufallFuer(b);
     std::vector<QPointF> orte;
     for (int i = 0; i < n; ++i) {
         const double a = z.zwischen(0, 2 * pi), r = std::sqrt(z.eins());
@@ -1119,6 +1122,17 @@ void flockenBefehl(QPainter& p, const Befehl& b) {
         }
         p.restore();
     }
+}
+
+}  // namespace
+
+Befehlstabelle gemuesebefehle() {
+    return {
+        {QStringLiteral("kopf"), kopfBefehl},     {QStringLiteral("wurzel"), wurzelBefehl},
+        {QStringLiteral("stange"), stangeBefehl}, {QStringLiteral("schote"), schoteBefehl},
+        {QStringLiteral("nuss"), nussBefehl},     {QStringLiteral("aehre"), aehreBefehl},
+        {QStringLiteral("fieder"), fiederBefehl}, {QStringLiteral("flocken"), flockenBefehl},
+    };
 }
 
 }  // namespace Bildwerk

@@ -5,7 +5,6 @@
 #include <QRadialGradient>
 #include <cmath>
 #include <functional>
-#include <numbers>
 
 #include "Pflanzenteile.h"
 #include "Speisen.h"
@@ -16,8 +15,6 @@ namespace Bildwerk {
 using namespace Speise;
 
 namespace {
-
-constexpr double pi = std::numbers::pi;
 
 void schneestern(QPainter& p, QPointF m, double g, const QColor& f) {
     QPainterPath s;
@@ -337,15 +334,14 @@ void wabe(QPainter& p, QPointF m, double g, const QColor& f, Zufall& z) {
     p.restore();
 }
 
-}  // namespace
-
-void motivBefehl(QPainter& p, const Befehl& b) {
-    const QString form = art(b, 0);
-    const QPointF m(b.zahl(1), b.zahl(2));
+void motivBefehl(Leinwand& leinwand, const Befehl& b) {
+    QPainter& p = leinwand.p;
+    const QString form = b.text(0);
+    const QPointF m = punkt(b, 1);
     const double g = b.zahl(3);
     const QColor f = b.farbe(4);
     const double winkel = b.zahl(QStringLiteral("winkel"), 90);
-    Zufall z = zufall(b);
+    Zufall z = zufallFuer(b);
     if (form == u"schneestern")
         schneestern(p, m, g, f);
     else if (form == u"schneegloeckchen")
@@ -374,6 +370,14 @@ void motivBefehl(QPainter& p, const Befehl& b) {
         wabe(p, m, g, f, z);
     else
         b.fehler(QStringLiteral("Motiv „%1“ unbekannt").arg(form));
+}
+
+}  // namespace
+
+Befehlstabelle motivbefehle() {
+    return {
+        {QStringLiteral("motiv"), motivBefehl},
+    };
 }
 
 }  // namespace Bildwerk

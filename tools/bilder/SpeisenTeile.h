@@ -1,27 +1,14 @@
 #pragma once
-// Gemeinsame Hilfen der Nahrungsbefehle: Lage eines Körpers, runde Körper mit Licht von
-// oben links, Walzen mit Licht quer zur Achse, Beeren und Glanzlichter.
+// Bausteine der Nahrungsbilder: runde Körper mit Licht von oben links, Walzen mit Licht quer
+// zur Achse, Beeren und Glanzlichter. Die Werkzeuge, die auch Pflanzen brauchen (Kurven,
+// Lage, Striche, Zufall), liegen in Pinsel.h.
 #include <QColor>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTransform>
 
-#include "Beschreibung.h"
 #include "Pinsel.h"
 
 namespace Bildwerk::Speise {
-
-Zufall zufall(const Befehl& b);
-QString art(const Befehl& b, int i);
-
-// Verschiebt auf mitte und dreht so, dass "oben" des Körpers in Richtung winkel zeigt
-// (90 = aufrecht).
-QTransform lage(QPointF mitte, double winkel);
-
-// Punkt und Richtung auf der quadratischen Kurve a-b-c.
-QPointF kurve(QPointF a, QPointF b, QPointF c, double t);
-QPointF richtung(QPointF a, QPointF b, QPointF c, double t);
-QPointF senkrecht(QPointF d);  // Einheitsnormale
 
 // Runder Körper: Verlauf von einem Lichtpunkt oben links, optional Wange, Rand und Glanz.
 void koerper(QPainter& p, const QPainterPath& weg, const QColor& farbe, double rand, double glanz,
@@ -40,14 +27,8 @@ void randschatten(QPainter& p, const QPainterPath& weg, QPointF licht, double ra
 // Eine Beere mit Licht, Rand und kleinem scharfem Glanzpunkt; reif = matter Duft.
 void beere(QPainter& p, QPointF m, double r, const QColor& farbe, double glanz, bool reif);
 
-// Feiner Strich; für Nerven, Rillen und Fasern.
-void linie(QPainter& p, const QPainterPath& weg, const QColor& farbe, double breite);
-
 // Sternförmiger Kelch aus n spitzen Blättchen, in Aufsicht gestaucht.
 void kelchstern(QPainter& p, QPointF mitte, double r, int n, const QColor& farbe, double stauchung,
                 Zufall& z);
-
-// Das ganze Bild in Bildpunkten, gleich wie der Maler vergrößert.
-QRectF leinwand(const QPainter& p);
 
 }  // namespace Bildwerk::Speise

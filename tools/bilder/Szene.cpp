@@ -125,29 +125,6 @@ Befehlstabelle grundbefehle() {
     };
 }
 
-// Die Befehle der Nahrungsbilder, der Monatsbilder und des Stilllebens.
-Befehlstabelle speisenbefehle() {
-    return {
-        {QStringLiteral("schatten"), malerBefehl(schattenBefehl)},
-        {QStringLiteral("tisch"), malerBefehl(tischBefehl)},
-        {QStringLiteral("frucht"), malerBefehl(fruchtBefehl)},
-        {QStringLiteral("schnitt"), malerBefehl(schnittBefehl)},
-        {QStringLiteral("traube"), malerBefehl(traubeBefehl)},
-        {QStringLiteral("kopf"), malerBefehl(kopfBefehl)},
-        {QStringLiteral("wurzel"), malerBefehl(wurzelBefehl)},
-        {QStringLiteral("stange"), malerBefehl(stangeBefehl)},
-        {QStringLiteral("schote"), malerBefehl(schoteBefehl)},
-        {QStringLiteral("nuss"), malerBefehl(nussBefehl)},
-        {QStringLiteral("flocken"), malerBefehl(flockenBefehl)},
-        {QStringLiteral("gefaess"), malerBefehl(gefaessBefehl)},
-        {QStringLiteral("loeffel"), malerBefehl(loeffelBefehl)},
-        {QStringLiteral("aehre"), malerBefehl(aehreBefehl)},
-        {QStringLiteral("laib"), malerBefehl(laibBefehl)},
-        {QStringLiteral("fieder"), malerBefehl(fiederBefehl)},
-        {QStringLiteral("motiv"), malerBefehl(motivBefehl)},
-    };
-}
-
 // Alle Tabellen zusammen; jede Gruppe von Bildern bringt ihre eigenen Befehle mit. Ein Name,
 // den zwei Gruppen vergeben, würde still die eine Hälfte der Bilder verfälschen: lieber abbrechen.
 const Befehlstabelle& zeichner() {
@@ -157,6 +134,9 @@ const Befehlstabelle& zeichner() {
                  grundbefehle(),
                  pflanzenbefehle(),
                  speisenbefehle(),
+                 gemuesebefehle(),
+                 gefaessbefehle(),
+                 motivbefehle(),
              }) {
             for (const auto& [name, z] : teil)
                 if (!t.emplace(name, z).second)
@@ -194,6 +174,9 @@ QImage zeichne(const Beschreibung& d) {
             p.save();
             try {
                 it->second(l, b);
+                // "saat" darf jede Zeile tragen, auch wenn ihr Befehl ohne Zufall zeichnet.
+                b.zahl(QStringLiteral("saat"), 0);
+                b.pruefeGelesen();
             } catch (...) {
                 p.restore();
                 throw;

@@ -17,9 +17,9 @@ std::vector<Stueck> fertige(const QString& daten) {
         for (int pixel : {16, 32}) {
             QImage bild = symbol(s.motiv, pixel);
             if (bild.isNull())
-                throw Fehler(QStringLiteral("%1: Symbol %2: Motiv „%3“ unbekannt (bekannt: %4)")
+                throw Fehler(QStringLiteral("%1:%2: Motiv „%3“ unbekannt (bekannt: %4)")
                                  .arg(liste)
-                                 .arg(s.nummer)
+                                 .arg(s.zeile)
                                  .arg(s.motiv, symbolMotive().join(u", "))
                                  .toStdString());
             const QString pfad = QStringLiteral("symbole/symbol%1%2.png")

@@ -4,10 +4,16 @@
 set(VELMOR_BILDWERK_DATEN ${CMAKE_SOURCE_DIR}/inhalt/bilder)
 set(VELMOR_BILDER_DIR ${CMAKE_BINARY_DIR}/bilder)
 
+# Alles außer dem Programmstart liegt in einer Bibliothek, damit der Test der
+# Beschreibungen Leser und Zeichner ohne das Werkzeug selbst prüfen kann.
 file(GLOB VELMOR_BILDWERK_QUELLEN CONFIGURE_DEPENDS
      ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.h)
-add_executable(velmor_bildwerk ${VELMOR_BILDWERK_QUELLEN})
-target_link_libraries(velmor_bildwerk PRIVATE Qt6::Gui)
+list(REMOVE_ITEM VELMOR_BILDWERK_QUELLEN ${CMAKE_CURRENT_LIST_DIR}/bildwerk.cpp)
+add_library(velmor_bildwerk_kern STATIC ${VELMOR_BILDWERK_QUELLEN})
+target_link_libraries(velmor_bildwerk_kern PUBLIC Qt6::Gui)
+target_include_directories(velmor_bildwerk_kern PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+add_executable(velmor_bildwerk ${CMAKE_CURRENT_LIST_DIR}/bildwerk.cpp)
+target_link_libraries(velmor_bildwerk PRIVATE velmor_bildwerk_kern)
 target_compile_definitions(velmor_bildwerk PRIVATE VELMOR_BILDDATEN="${VELMOR_BILDWERK_DATEN}")
 set_target_properties(velmor_bildwerk PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELMOR_WERKZEUG_DIR})
 
