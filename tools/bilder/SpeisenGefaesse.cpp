@@ -87,8 +87,10 @@ void gefaessBefehl(Leinwand& leinwand, const Befehl& b) {
     const double w = b.zahl(3), h = b.zahl(4);
     const QColor f = b.farbe(5);
     const QColor inh = b.farbe(QStringLiteral("inhalt"), QColor());
-    // Das Band umläuft nur Töpfchen und Krug; bei den übrigen Formen bleibt es ohne Wirkung.
-    const QColor band = b.farbe(QStringLiteral("band"), QColor());
+    // Das Band umläuft nur Töpfchen und Krug; bei anderen Formen ist es ein Fehler der
+    // Beschreibung, weil es ungelesen bleibt.
+    const bool mitBand = form == u"toepfchen" || form == u"krug";
+    const QColor band = mitBand ? b.farbe(QStringLiteral("band"), QColor()) : QColor();
     const QString textur = b.wort(QStringLiteral("textur"), QStringLiteral("fluessig"),
                                   woerter("fluessig brei kraut senf honig"));
     const double fuell = b.zahl(QStringLiteral("fuellung"), 0.85);
