@@ -15,3 +15,8 @@ endif()
 if(TARGET test_pflanzenblaetter)
   target_link_libraries(test_pflanzenblaetter PRIVATE velmor_setzer_kern)
 endif()
+
+# Die Prüfung der Sammelkalender liest die festen Anfangszellen, Namen und Monatslisten des Setzers.
+if(TARGET test_sammeln)
+  target_link_libraries(test_sammeln PRIVATE velmor_setzer_kern)
+endif()
