@@ -178,8 +178,6 @@ class TestDrogen : public Testbasis {
         QStringList kopf;
         for (int j = 6; j <= 9; ++j) kopf.append(PflanzenText((p - 1) * 60 + j));
         const QString inhaltsstoffe = kopf.join(u' ');
-        QEXPECT_FAIL("Glykosid-Drogen/Bärentraube",
-                     "Das Blatt nennt Arbutin noch nicht als Phenolglykosid", Continue);
         QVERIFY2(std::any_of(stichwoerter.begin(), stichwoerter.end(),
                              [&](const QString& w) {
                                  return inhaltsstoffe.contains(w, Qt::CaseInsensitive);

@@ -421,7 +421,8 @@ class TestSammeln : public Testbasis {
                 QVERIFY2(
                     nenntEines(e.ort, {u"geschützt"_s, u"Anbau"_s, u"Garten"_s, u"Apotheke"_s}),
                     qPrintable(wo + u": „"_s + e.ort + u"“"_s));
-            if (!doppelgaenger.isEmpty())
+            // Was nur aus der Apotheke kommen darf, sammelt niemand: dort genügt das Blatt.
+            if (!doppelgaenger.isEmpty() && !e.ort.contains(u"Apotheke"_s))
                 QVERIFY2((e.ort + e.teil).contains(doppelgaenger), qPrintable(wo));
         }
         if (geschuetzt)
@@ -429,11 +430,8 @@ class TestSammeln : public Testbasis {
                                 {u"geschützt"_s, u"Anbau"_s, u"Garten"_s, u"Apotheke"_s}),
                      qPrintable(zeilen.first().ort));
         if (!doppelgaenger.isEmpty()) {
-            QVERIFY2(jahrText.contains(doppelgaenger), qPrintable(jahrText));
-            QEXPECT_FAIL("Petersilie",
-                         "Das Blatt der Petersilie warnt noch nicht vor Schierling und "
-                         "Hundspetersilie",
-                         Continue);
+            if (!jahrText.contains(u"Apotheke"_s))
+                QVERIFY2(jahrText.contains(doppelgaenger), qPrintable(jahrText));
             QVERIFY2(beschreibung(p).contains(doppelgaenger),
                      qPrintable(u"Blatt nennt %1 nicht"_s.arg(doppelgaenger)));
         }
