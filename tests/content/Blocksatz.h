@@ -1,6 +1,6 @@
 #pragma once
-// Prüfung gesetzter Textzeilen für die Inhaltstests der Nahrungsblätter und der seelischen
-// Ursachen: Blocksatz, Absätze und benutzte Zeilen.
+// Prüfung gesetzter Textzeilen für die Inhaltstests: Blocksatz, Absätze, benutzte Zeilen und
+// der Fließtext über Trennungen am Zeilenende hinweg.
 #include <QStringList>
 
 namespace blocksatz {
@@ -40,9 +40,9 @@ inline int benutzt(const QStringList& zeilen) {
     return n;
 }
 
-// Der Text als ein Fließtext in Kleinbuchstaben, am Zeilenende getrennte Wörter wieder
-// zusammengefügt, damit Stichwörter über Zeilen hinweg gefunden werden.
-inline QString fliesstext(const QStringList& zeilen) {
+// Der Text als ein Fließtext (ohne "klein" in Kleinbuchstaben), am Zeilenende getrennte Wörter
+// wieder zusammengefügt, damit Stichwörter über Zeilen hinweg gefunden werden.
+inline QString fliesstext(const QStringList& zeilen, bool klein = true) {
     QString text;
     for (const QString& s : zeilen) {
         const QString z = s.simplified();
@@ -55,7 +55,7 @@ inline QString fliesstext(const QStringList& zeilen) {
             text += u' ';  // "Magen-" + "Darm" bleibt "Magen-Darm"
         text += z;
     }
-    return text.toLower();
+    return klein ? text.toLower() : text;
 }
 
 }  // namespace blocksatz

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "Blocksatz.h"
 #include "Testbasis.h"
 #include "content/Lader.h"
 #include "content/Tabellen.h"
@@ -77,20 +78,6 @@ QString rechtsGestutzt(QString z) {
 }
 
 // Zeilen als ein Fließtext, Trennungen am Zeilenende wieder zusammengefügt.
-QString fliesstext(const QStringList& zeilen) {
-    QString text;
-    for (const QString& zeile : zeilen) {
-        const QString z = zeile.simplified();
-        if (z.isEmpty()) continue;
-        if (text.size() > 1 && text.endsWith(u'-') && text[text.size() - 2].isLower() &&
-            z[0].isLower())
-            text.chop(1);
-        else if (!text.isEmpty())
-            text += u' ';
-        text += z;
-    }
-    return text;
-}
 
 // Welche der 60 Pflanzen ein Text als eigenes Wort nennt („Wegerich“ nicht in „Spitzwegerich“).
 QStringList genanntePflanzen(const QString& text) {
@@ -152,7 +139,7 @@ class TestDrogen : public Testbasis {
         pruefeBlocksatz(koerper, 61, g.titel);
         if (QTest::currentTestFailed()) return;
 
-        const QStringList liste = genanntePflanzen(fliesstext(koerper));
+        const QStringList liste = genanntePflanzen(blocksatz::fliesstext(koerper, false));
         const QSet<QString> genannt(liste.begin(), liste.end());
         QSet<QString> erwartet(g.beispiele.begin(), g.beispiele.end());
         erwartet.unite(QSet<QString>(g.nurWarnung.begin(), g.nurWarnung.end()));

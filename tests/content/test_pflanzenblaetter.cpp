@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "Blocksatz.h"
 #include "Stammdaten.h"
 #include "Testbasis.h"
 #include "content/Kodierung.h"
@@ -116,18 +117,9 @@ QString zeile(int pflanze, int j) {
 
 // Die Beschreibung als ein Fließtext, Trennungen am Zeilenende wieder zusammengefügt.
 QString beschreibung(int pflanze) {
-    QString text;
-    for (int j = 16; j <= 60; ++j) {
-        const QString z = zeile(pflanze, j).simplified();
-        if (z.isEmpty()) continue;
-        if (text.size() > 1 && text.endsWith(u'-') && text[text.size() - 2].isLower() &&
-            z[0].isLower())
-            text.chop(1);
-        else if (!text.isEmpty())
-            text += u' ';
-        text += z;
-    }
-    return text.toLower();
+    QStringList zeilen;
+    for (int j = 16; j <= 60; ++j) zeilen.append(zeile(pflanze, j));
+    return blocksatz::fliesstext(zeilen);
 }
 
 // Monate 1..12, die eine Erntezeit nennt; Spannen "Mai bis Juli" zählen ganz.

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "Blocksatz.h"
 #include "Stammdaten.h"
 #include "Testbasis.h"
 #include "content/Lader.h"
@@ -129,18 +130,9 @@ QString blattZeilen(int p, int von, int bis) {
 
 // Die Beschreibung eines Blatts als ein Fließtext, Trennungen am Zeilenende zusammengefügt.
 QString beschreibung(int p) {
-    QString text;
-    for (int j = 16; j <= 60; ++j) {
-        const QString z = PflanzenText((p - 1) * 60 + j).simplified();
-        if (z.isEmpty()) continue;
-        if (text.size() > 1 && text.endsWith(u'-') && text[text.size() - 2].isLower() &&
-            z[0].isLower())
-            text.chop(1);
-        else if (!text.isEmpty())
-            text += u' ';
-        text += z;
-    }
-    return text;
+    QStringList zeilen;
+    for (int j = 16; j <= 60; ++j) zeilen.append(PflanzenText((p - 1) * 60 + j));
+    return blocksatz::fliesstext(zeilen, false);
 }
 
 struct Kalenderzeile {
