@@ -77,8 +77,6 @@ QString rechtsGestutzt(QString z) {
     return z;
 }
 
-// Zeilen als ein Fließtext, Trennungen am Zeilenende wieder zusammengefügt.
-
 // Welche der 60 Pflanzen ein Text als eigenes Wort nennt („Wegerich“ nicht in „Spitzwegerich“).
 QStringList genanntePflanzen(const QString& text) {
     QStringList r;
