@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "own_entries/EigeneDatei.h"
 #include "own_entries/EigeneDatenbank.h"
 #include "content/Werte.h"
 #include "Testbasis.h"
@@ -167,34 +168,50 @@ class TestEigeneDatenbank : public Testbasis {
         QVERIFY(!QFileInfo::exists(datei()));
     }
 
-    // Jede Art von Schaden: was lädt, was die Meldung sagt, und die bewahrte Kopie.
+    // Jede Art von Schaden: was lädt, was die Meldung sagt (und was sie nicht behaupten
+    // darf), und die bewahrte Kopie.
     void beschaedigteDatei_data() {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QStringList>("titel");
         QTest::addColumn<QString>("meldung");
+        QTest::addColumn<QString>("nicht");
+        auto zeile = [](const char* name, const char* fixture, const QStringList& titel,
+                        const QString& meldung, const QString& nicht = "---") {
+            QTest::newRow(name) << fixture << titel << meldung << nicht;
+        };
         const QStringList eins{"Eins"}, zwei{"Eins", "Zwei"};
-        QTest::newRow("keine Zahl") << "keine_zahl.dat" << QStringList{} << "keine gültige Anzahl";
-        QTest::newRow("negative Zahl") << "negativ.dat" << QStringList{} << "keine gültige Anzahl";
-        QTest::newRow("endet vorzeitig")
-            << "endet_frueh.dat" << zwei << "endet nach 2 von 3 angekündigten";
-        QTest::newRow("Feld ohne Schluss")
-            << "offenes_feld.dat" << eins << "In Eintrag 2 fehlt das schließende Anführungszeichen";
-        QTest::newRow("Bytes ohne Text")
-            << "fremde_bytes.dat" << zwei << "Eintrag 2 enthielt Zeichen, die kein Text sind";
-        QTest::newRow("Feld ohne Anführungszeichen")
-            << "ohne_anfuehrung.dat" << eins << "Eintrag 1 weicht vom Dateiformat ab";
-        QTest::newRow("Daten hinter dem Ende") << "restdaten.dat" << eins << "weitere Daten";
+        // Hinter einer unbrauchbaren ersten Zeile wird trotzdem gelesen.
+        zeile("keine Zahl", "keine_zahl.dat", eins, "keine gültige Anzahl");
+        zeile("negative Zahl", "negativ.dat", eins, "keine gültige Anzahl");
+        zeile("Zeile mit der Anzahl fehlt", "ohne_anzahl.dat", eins,
+              "Die Zeile mit der Anzahl der Einträge fehlt");
+        zeile("UTF-8 mit Markierung", "bom.dat", {"Öl"}, "UTF-8-Markierung");
+        zeile("endet vorzeitig", "endet_frueh.dat", zwei, "endet nach 2 von 3 angekündigten");
+        zeile("riesige Anzahl, zwei Einträge", "riesige_anzahl.dat", zwei,
+              "endet nach 2 von 99999999999999999999 angekündigten", "ersten 100");
+        zeile("Feld ohne Schluss", "offenes_feld.dat", eins,
+              "In Eintrag 2 fehlt das schließende Anführungszeichen");
+        zeile("Anführungszeichen fehlt in Eintrag 2 von 3", "ungeschlossen.dat",
+              {"Eins", "Zwei", "Drei"},
+              "In Eintrag 2 fehlt ein schließendes Anführungszeichen; das Feld wurde bis zum "
+              "Ende seiner Zeile gelesen.",
+              "endet");
+        zeile("Bytes ohne Text", "fremde_bytes.dat", zwei,
+              "Eintrag 2 enthielt Zeichen, die kein Text sind");
+        zeile("Feld ohne Anführungszeichen", "ohne_anfuehrung.dat", eins,
+              "Eintrag 1 weicht vom Dateiformat ab");
+        zeile("Daten hinter dem Ende", "restdaten.dat", eins, "weitere Daten");
         QStringList hundert;
         for (int k = 1; k <= 100; ++k) hundert << QString("T%1").arg(k);
-        QTest::newRow("mehr als 100") << "zu_viele.dat" << hundert
-                                      << "kündigt 102 Einträge an, das Programm fasst aber "
-                                         "höchstens 100. Geladen wurden nur die ersten 100, die "
-                                         "übrigen bleiben in der aufbewahrten Kopie.";
+        zeile("mehr als 100", "zu_viele.dat", hundert,
+              "kündigt 102 Einträge an, das Programm fasst aber höchstens 100. Geladen wurden "
+              "nur die ersten 100, die übrigen bleiben in der aufbewahrten Kopie.");
     }
     void beschaedigteDatei() {
         QFETCH(QString, fixture);
         QFETCH(QStringList, titel);
         QFETCH(QString, meldung);
+        QFETCH(QString, nicht);
         const QByteArray original = lies(::fixture("defekt/" + fixture));
         schreib(datei(), original);
 
@@ -202,7 +219,7 @@ class TestEigeneDatenbank : public Testbasis {
         db.Laden();
         QCOMPARE(::titel(db), titel);
         const QString hinweis = db.LadeHinweis();
-        QVERIFY2(hinweis.contains(meldung), qPrintable(hinweis));
+        QVERIFY2(hinweis.contains(meldung) && !hinweis.contains(nicht), qPrintable(hinweis));
         QVERIFY2(hinweis.startsWith("Die Datei „" + QDir::toNativeSeparators(datei()) +
                                     "“ ist beschädigt."),
                  qPrintable(hinweis));
@@ -214,6 +231,35 @@ class TestEigeneDatenbank : public Testbasis {
         neu.Laden();
         QCOMPARE(neu.LadeHinweis(), QString());
         QCOMPARE(::titel(neu), titel);
+    }
+
+    // Stückweise gelesen ergibt jede Datei dasselbe wie am Stück, auch wenn die Stücke Zahlen,
+    // Zeilenenden und Felder zerschneiden; die Prüfsumme sieht jedes Byte.
+    void stueckweiseWieAmStueck_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("kapazitaet");
+        QTest::addColumn<int>("stueck");
+        QStringList dateien{"gut.dat", "leer.dat"};
+        for (const QString& d : QDir(fixture("defekt")).entryList(QDir::Files)) dateien << "defekt/" + d;
+        for (const QString& d : dateien)
+            for (int kapazitaet : {2, 100})
+                for (int stueck : {1, 2, 7, 64})
+                    QTest::addRow("%s, %d, %d", qPrintable(d), kapazitaet, stueck)
+                        << d << kapazitaet << stueck;
+    }
+    void stueckweiseWieAmStueck() {
+        QFETCH(QString, fixture);
+        QFETCH(int, kapazitaet);
+        QFETCH(int, stueck);
+        QByteArray inhalt = lies(::fixture(fixture));
+        QVERIFY(!inhalt.isEmpty());
+        QBuffer quelle(&inhalt);
+        QVERIFY(quelle.open(QIODevice::ReadOnly));
+        QByteArray gesehen;
+        const EigeneDatei::Lesung l = EigeneDatei::Lesen(
+            quelle, kapazitaet, [&gesehen](QByteArrayView s) { gesehen += s; }, stueck);
+        QVERIFY(l == EigeneDatei::Lesen(inhalt, kapazitaet));
+        QCOMPARE(gesehen, inhalt);
     }
 
     void aeltereKopieBleibt() {
