@@ -8,9 +8,9 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
+#include "content/Werte.h"
 #include "fensterbau/Bildfeld.h"
 #include "fensterbau/Fenster.h"
-#include "content/Werte.h"
 
 namespace {
 constexpr int breiteTwips = 10680;

@@ -236,8 +236,7 @@ QString Dekodieren(QByteArrayView bytes, bool* sauber) {
     for (char roh : bytes) {
         const auto b = static_cast<unsigned char>(roh);
         char16_t u = Windows1252Zeichen(b);
-        if ((b < 0x20 && !erlaubtesSteuerzeichen(b)) || b == 0x7F)
-            u = 0;
+        if ((b < 0x20 && !erlaubtesSteuerzeichen(b)) || b == 0x7F) u = 0;
         if (u == 0) {
             ok = false;
             continue;
@@ -257,8 +256,8 @@ QByteArray Kodieren(QStringView wert) {
 }
 
 bool Lesung::zuViele() const {
-    return !vorzeitigesEnde && offenesFeld == 0 && eintraege.size() == kapazitaet &&
-           weitereDaten && (anzahlUngueltig || anzahl > kapazitaet);
+    return !vorzeitigesEnde && offenesFeld == 0 && eintraege.size() == kapazitaet && weitereDaten &&
+           (anzahlUngueltig || anzahl > kapazitaet);
 }
 
 bool Lesung::restDaten() const {
@@ -278,8 +277,7 @@ bool Lesung::beschaedigt() const {
 QStringList Lesung::maengel() const {
     QStringList s;
     auto jeEintrag = [&s](const QList<int>& liste, const QString& einer, const QString& mehrere) {
-        if (!liste.isEmpty())
-            s << (liste.size() == 1 ? einer : mehrere).arg(eintragsListe(liste));
+        if (!liste.isEmpty()) s << (liste.size() == 1 ? einer : mehrere).arg(eintragsListe(liste));
     };
     if (bom)
         s << QStringLiteral(
@@ -304,8 +302,9 @@ QStringList Lesung::maengel() const {
                                    "höchstens %2.")
                         .arg(angekuendigt)
                         .arg(kapazitaet)) +
-                 QStringLiteral(" Geladen wurden nur die ersten %1, die übrigen bleiben in der "
-                                "aufbewahrten Kopie.")
+                 QStringLiteral(
+                     " Geladen wurden nur die ersten %1, die übrigen bleiben in der "
+                     "aufbewahrten Kopie.")
                      .arg(kapazitaet);
     if (offenesFeld != 0)
         s << QStringLiteral(

@@ -160,8 +160,7 @@ bool istZwischendatei(const QString& name, const QString& ziel) {
 void zwischendateienEntfernen(const QString& datei) {
     QFileInfo ziel(datei);
     // Ist die Datei eine Verknüpfung, schreibt QSaveFile neben ihr Ziel.
-    for (int tiefe = 0; ziel.isSymLink() && tiefe < 32; ++tiefe)
-        ziel.setFile(ziel.symLinkTarget());
+    for (int tiefe = 0; ziel.isSymLink() && tiefe < 32; ++tiefe) ziel.setFile(ziel.symLinkTarget());
     QStringList orte{datei};
     if (ziel.absoluteFilePath() != QFileInfo(datei).absoluteFilePath())
         orte << ziel.absoluteFilePath();
@@ -275,10 +274,9 @@ void EigeneDatenbank::sperren() {
     qint64 pid = 0;
     QString rechner, programm;
     sperre_->getLockInfo(&pid, &rechner, &programm);
-    const QString wo =
-        !rechner.isEmpty() && rechner != QSysInfo::machineHostName()
-            ? QStringLiteral(" auf dem Rechner „%1“").arg(rechner)
-            : QString();
+    const QString wo = !rechner.isEmpty() && rechner != QSysInfo::machineHostName()
+                           ? QStringLiteral(" auf dem Rechner „%1“").arg(rechner)
+                           : QString();
     sperrHinweis_ =
         QStringLiteral(
             "Die eigenen Einträge sind gerade in einem anderen Velmor%1 geöffnet. Damit dort "
@@ -324,15 +322,17 @@ void EigeneDatenbank::Laden() {
     }
     const QString aufbewahren =
         nurLesen_ ? QString()
-                  : QStringLiteral(" Vor dem nächsten Speichern wird die Datei unverändert als "
-                                   "%1 daneben aufbewahrt");
+                  : QStringLiteral(
+                        " Vor dem nächsten Speichern wird die Datei unverändert als "
+                        "%1 daneben aufbewahrt");
     if (!f || f->error() != QFileDevice::NoError) {
         bool schonDa = false;
         kopie_ = kopieFinden(datei, QStringLiteral("defekt"), {}, schonDa);
         zuBewahren_ = unlesbar_ = true;
         stand_ = {};
-        ladeHinweis_ = QStringLiteral("Die Datei %1 lässt sich nicht lesen. (Meldung des Systems: "
-                                      "%2)\nEs wurde kein Eintrag geladen.")
+        ladeHinweis_ = QStringLiteral(
+                           "Die Datei %1 lässt sich nicht lesen. (Meldung des Systems: "
+                           "%2)\nEs wurde kein Eintrag geladen.")
                            .arg(inZeichen(datei), grund);
         if (!nurLesen_)
             ladeHinweis_ += aufbewahren.arg(inZeichen(QFileInfo(kopie_).fileName())) +
@@ -354,8 +354,7 @@ void EigeneDatenbank::Laden() {
     zuBewahren_ = !schonDa;
     ladeHinweis_ = QStringLiteral("Die Datei %1 ist beschädigt.\n").arg(inZeichen(datei)) +
                    l.maengel().join(u'\n') + u'\n' + anzahlSatz(Anzahl);
-    if (!nurLesen_)
-        ladeHinweis_ += aufbewahren.arg(inZeichen(QFileInfo(kopie_).fileName())) + u'.';
+    if (!nurLesen_) ladeHinweis_ += aufbewahren.arg(inZeichen(QFileInfo(kopie_).fileName())) + u'.';
 }
 
 bool EigeneDatenbank::bewahren() {
@@ -373,15 +372,15 @@ bool EigeneDatenbank::bewahren() {
         zuBewahren_ = false;
         return true;
     }
-    fehler_ = (unlesbar_ ? QStringLiteral(
-                               "Die Datei %1 wurde nicht gespeichert: Sie ließ sich beim Öffnen "
-                               "nicht lesen, und ihre bisherige Fassung ließ sich nicht als %2 "
-                               "aufbewahren; ohne diese Kopie ginge sie verloren.")
-                         : QStringLiteral(
-                               "Die Datei %1 wurde nicht gespeichert: Ihre beschädigte Fassung "
-                               "ließ sich nicht als %2 aufbewahren, und ohne diese Kopie ginge "
-                               "sie verloren."))
-                  .arg(inZeichen(datei), inZeichen(kopie_));
+    fehler_ =
+        (unlesbar_
+             ? QStringLiteral("Die Datei %1 wurde nicht gespeichert: Sie ließ sich beim Öffnen "
+                              "nicht lesen, und ihre bisherige Fassung ließ sich nicht als %2 "
+                              "aufbewahren; ohne diese Kopie ginge sie verloren.")
+             : QStringLiteral("Die Datei %1 wurde nicht gespeichert: Ihre beschädigte Fassung "
+                              "ließ sich nicht als %2 aufbewahren, und ohne diese Kopie ginge "
+                              "sie verloren."))
+            .arg(inZeichen(datei), inZeichen(kopie_));
     return false;
 }
 
@@ -546,10 +545,12 @@ QString EigeneDatenbank::BildUebernehmen(const QString& gewaehlt) {
     }
 
     QString grund;
-    const std::unique_ptr<QFile> ein = Bildfeld::gewoehnlicheDatei(quelle.absoluteFilePath(), &grund);
+    const std::unique_ptr<QFile> ein =
+        Bildfeld::gewoehnlicheDatei(quelle.absoluteFilePath(), &grund);
     if (!ein)
         return scheitern(
-            QStringLiteral("Die Datei ließ sich nicht lesen. (Meldung des Systems: %1)").arg(grund));
+            QStringLiteral("Die Datei ließ sich nicht lesen. (Meldung des Systems: %1)")
+                .arg(grund));
     // Eine Verknüpfung wird selbst ersetzt; ihr Ziel außerhalb bleibt, wie es ist.
     const bool ok = verknuepfung ? verknuepfungErsetzen(ziel, ein.get(), grund)
                                  : sicherSchreiben(ziel, ein.get(), {}, grund);

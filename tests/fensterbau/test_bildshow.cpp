@@ -6,14 +6,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "Testbasis.h"
+#include "content/Werte.h"
 #include "fensterbau/Bildfeld.h"
-
 #include "fensterbau/Bildshow.h"
-#include "plattform/Desktop.h"
 #include "fensterbau/Fenster.h"
 #include "fensterbau/HilfeFenster.h"
-#include "content/Werte.h"
-#include "Testbasis.h"
+#include "plattform/Desktop.h"
 
 namespace {
 QString fixture(const QString& name) {
@@ -92,7 +91,8 @@ class TestBildshow : public Testbasis {
         QCOMPARE(f->property("hilfeKontext").toInt(), 58);
         QCOMPARE(kind<QLabel>(f, "Foto")->objectName(), QStringLiteral("Foto"));
         QCOMPARE(kind<QLabel>(f, "Foto")->geometry(), QRect(0, 0, 712, 536));
-        QCOMPARE(kind<QLabel>(f, "Foto")->toolTip(), QStringLiteral("Fenster schließen durch Mausklick"));
+        QCOMPARE(kind<QLabel>(f, "Foto")->toolTip(),
+                 QStringLiteral("Fenster schließen durch Mausklick"));
 
         if (hinweis.isEmpty()) {
             const QPixmap bild = kind<QLabel>(f, "Foto")->pixmap();
@@ -107,7 +107,8 @@ class TestBildshow : public Testbasis {
             }
         } else {
             QVERIFY(kind<QLabel>(f, "Foto")->pixmap().isNull());
-            QVERIFY2(kind<QLabel>(f, "Foto")->text().contains(hinweis), qPrintable(kind<QLabel>(f, "Foto")->text()));
+            QVERIFY2(kind<QLabel>(f, "Foto")->text().contains(hinweis),
+                     qPrintable(kind<QLabel>(f, "Foto")->text()));
         }
     }
 
@@ -233,4 +234,3 @@ class TestBildshow : public Testbasis {
 
 QTEST_MAIN(TestBildshow)
 #include "test_bildshow.moc"
-

@@ -9,10 +9,10 @@
 #include <memory>
 #include <optional>
 
+#include "Testbasis.h"
+#include "content/Werte.h"
 #include "own_entries/EigeneDatei.h"
 #include "own_entries/EigeneDatenbank.h"
-#include "content/Werte.h"
-#include "Testbasis.h"
 
 namespace {
 
@@ -244,7 +244,8 @@ class TestEigeneDatenbank : public Testbasis {
         QTest::addColumn<int>("kapazitaet");
         QTest::addColumn<int>("stueck");
         QStringList dateien{"gut.dat", "leer.dat"};
-        for (const QString& d : QDir(fixture("defekt")).entryList(QDir::Files)) dateien << "defekt/" + d;
+        for (const QString& d : QDir(fixture("defekt")).entryList(QDir::Files))
+            dateien << "defekt/" + d;
         for (const QString& d : dateien)
             for (int kapazitaet : {2, 100})
                 for (int stueck : {1, 2, 7, 64})
@@ -365,7 +366,7 @@ class TestEigeneDatenbank : public Testbasis {
         AppPfad = tmp_->path() + "/Velmor/";
         QCOMPARE(lies(datei()), alt);
         QStringList dateien = QDir(AppPfad).entryList(QDir::Files);
-        dateien.removeOne("Eigene.Dat.lock");  // die Sperre des offenen Speichers
+        dateien.removeOne("Eigene.Dat.lock");          // die Sperre des offenen Speichers
         QCOMPARE(dateien, QStringList{"Eigene.Dat"});  // keine halbe Zwischendatei
     }
 
@@ -650,16 +651,24 @@ class TestEigeneDatenbank : public Testbasis {
         QTest::addColumn<QString>("b");
         QTest::addColumn<bool>("windows");
         QTest::addColumn<bool>("gleich");
-        QTest::newRow("gleich") << "dummy.jpg" << "dummy.jpg" << false << true;
-        QTest::newRow("groß, Windows") << "dummy.jpg" << "DUMMY.JPG" << true << true;
-        QTest::newRow("groß, sonst") << "dummy.jpg" << "DUMMY.JPG" << false << false;
-        QTest::newRow("Punkt am Ende, Windows") << "dummy.jpg" << "dummy.jpg." << true << true;
-        QTest::newRow("Punkt am Ende, sonst") << "dummy.jpg" << "dummy.jpg." << false << false;
-        QTest::newRow("Punkte und Leerzeichen, Windows") << "Dummy.Jpg" << "dummy.jpg . ." << true
-                                                         << true;
-        QTest::newRow("Umlaut, Windows") << "Öl.jpg" << "öL.JPG" << true << true;
-        QTest::newRow("anderer Name, Windows") << "dummy.jpg" << "dummy.jpeg" << true << false;
-        QTest::newRow("Leerzeichen vorn, Windows") << "dummy.jpg" << " dummy.jpg" << true << false;
+        QTest::newRow("gleich") << "dummy.jpg"
+                                << "dummy.jpg" << false << true;
+        QTest::newRow("groß, Windows") << "dummy.jpg"
+                                       << "DUMMY.JPG" << true << true;
+        QTest::newRow("groß, sonst") << "dummy.jpg"
+                                     << "DUMMY.JPG" << false << false;
+        QTest::newRow("Punkt am Ende, Windows") << "dummy.jpg"
+                                                << "dummy.jpg." << true << true;
+        QTest::newRow("Punkt am Ende, sonst") << "dummy.jpg"
+                                              << "dummy.jpg." << false << false;
+        QTest::newRow("Punkte und Leerzeichen, Windows") << "Dummy.Jpg"
+                                                         << "dummy.jpg . ." << true << true;
+        QTest::newRow("Umlaut, Windows") << "Öl.jpg"
+                                         << "öL.JPG" << true << true;
+        QTest::newRow("anderer Name, Windows") << "dummy.jpg"
+                                               << "dummy.jpeg" << true << false;
+        QTest::newRow("Leerzeichen vorn, Windows") << "dummy.jpg"
+                                                   << " dummy.jpg" << true << false;
     }
     void bildnamenVergleich() {
         QFETCH(QString, a);
@@ -773,4 +782,3 @@ class TestEigeneDatenbank : public Testbasis {
 
 QTEST_MAIN(TestEigeneDatenbank)
 #include "test_eigenedatenbank.moc"
-
