@@ -12,5 +12,6 @@ clang++ -std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer \
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -I"$quelle/src" $(pkg-config --cflags Qt6Core) \
     "$hier/fuzz_eigene_datei.cpp" "$quelle/src/own_entries/EigeneDatei.cpp" \
+    "$quelle/src/content/Windows1252.cpp" \
     $(pkg-config --libs Qt6Core) -o "$ziel/fuzz_eigene_datei"
 echo "$ziel/fuzz_eigene_datei"

@@ -1,5 +1,7 @@
-// libFuzzer-Ziel für den Leser von "Eigene.Dat": beliebige Bytes dürfen nie abstürzen, und
-// was geladen wird, muss sich wieder speichern und unverändert zurücklesen lassen.
+// libFuzzer-Ziel für den Leser von "Eigene.Dat": beliebige Bytes dürfen nie abstürzen, was
+// geladen wird, muss sich wieder speichern und unverändert zurücklesen lassen, und stückweise
+// gelesen (wie das Programm eine Datei liest) ergibt sich dasselbe wie am Stück.
+#include <QBuffer>
 #include <cstddef>
 #include <cstdint>
 
@@ -14,6 +16,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const EigeneDatei::Lesung erste = EigeneDatei::Lesen(eingabe, kKapazitaet);
     if (erste.eintraege.size() > kKapazitaet) __builtin_trap();
     if (erste.beschaedigt() == erste.maengel().isEmpty()) __builtin_trap();
+
+    // Die Stückgröße hängt am ersten Byte, so schneiden die Stücke überall.
+    QByteArray kopie(eingabe.data(), eingabe.size());
+    QBuffer quelle(&kopie);
+    quelle.open(QIODevice::ReadOnly);
+    qsizetype gesehen = 0;
+    const qint64 stueck = 1 + (groesse > 0 ? daten[0] % 32 : 0);
+    const EigeneDatei::Lesung stueckweise = EigeneDatei::Lesen(
+        quelle, kKapazitaet, [&gesehen](QByteArrayView s) { gesehen += s.size(); }, stueck);
+    if (!(stueckweise == erste) || gesehen != eingabe.size()) __builtin_trap();
 
     QByteArray geschrieben;
     QString grund;

@@ -3,13 +3,13 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 
 #include "content/Werte.h"
+#include "fensterbau/Bildfeld.h"
 #include "fensterbau/Fenster.h"
 
 namespace {
@@ -63,22 +63,22 @@ void Bildshow::laden() {
         Foto->setText(QStringLiteral("Zu diesem Eintrag gibt es kein Bild."));
         return;
     }
+    // Eine benannte Pipe, ein Gerät oder ein Ordner gilt als fehlend.
     if (!datei.isFile()) {
         Foto->setText(QStringLiteral("Das Bild „%1“ wurde nicht gefunden.")
                           .arg(QDir::toNativeSeparators(datei.absoluteFilePath())));
         return;
     }
-    QImageReader leser(BildPfad);
-    // Manche Bilder tragen die falsche Endung; der Inhalt entscheidet.
-    leser.setDecideFormatFromContent(true);
-    const QImage bild = leser.read();
+    // Nur so groß entpacken, wie das Fenster es zeigt: auch ein Kamerafoto mit 48 Megapixeln
+    // öffnet dann schnell und ohne Hunderte Megabyte.
+    const qreal dpr = devicePixelRatioF();
+    const QImage bild = Bildfeld::bild(BildPfad, Foto->size() * dpr);
     if (bild.isNull()) {
         Foto->setText(QStringLiteral("Das Bild „%1“ konnte nicht geladen werden.")
                           .arg(QDir::toNativeSeparators(datei.absoluteFilePath())));
         return;
     }
     // Einmal auf die Fenstergröße strecken, gleich welches Seitenverhältnis das Bild hat.
-    const qreal dpr = devicePixelRatioF();
     QPixmap gestreckt = QPixmap::fromImage(
         bild.scaled(Foto->size() * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     gestreckt.setDevicePixelRatio(dpr);

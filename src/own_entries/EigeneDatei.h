@@ -8,10 +8,12 @@
 // Texte tragen ihre eigenen CR-LF-Umbrüche. Zeichensatz Windows-1252, kein Maskieren.
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <functional>
 
 namespace EigeneDatei {
 
@@ -45,28 +47,60 @@ QByteArray Kodieren(QStringView wert);
 struct Lesung {
     QList<Eintrag> eintraege;  // höchstens die Kapazität, in Dateireihenfolge
     int kapazitaet = 0;
-    qint64 angekuendigt = 0;           // Zahl der ersten Zeile (0, wenn sie keine nennt)
-    bool anzahlUngueltig = false;      // keine Zahl oder kleiner 0
+
+    // Die erste Zeile.
+    bool bom = false;              // UTF-8-Markierung davor: die Werte wurden als UTF-8 gelesen
+    bool anzahlUngueltig = false;  // keine Zahl oder kleiner 0: gelesen wurde, was folgt
+    bool anzahlFehlt = false;      // die Datei beginnt gleich mit einem Eintrag
     bool anzahlZeileUnsauber = false;  // hinter der Zahl steht noch Text
-    bool zuViele = false;              // mehr als die Kapazität angekündigt
-    bool vorzeitigesEnde = false;      // Datei endet vor den angekündigten Einträgen
-    int offenesFeld = 0;               // Eintrag, dessen Feld kein schließendes " hat
-    QList<int> fremdeBytes;            // Einträge, aus denen Nicht-Text-Bytes wegfielen
-    QList<int> formatFehler;           // Einträge mit Feldern außerhalb des Formats
-    bool restDaten = false;            // nach dem letzten Eintrag folgen noch Daten
+    QString angekuendigt;          // die Zahl, wie sie dasteht (ohne führende Nullen)
+    qint64 anzahl = 0;             // dieselbe Zahl, gekappt knapp über der Kapazität
+
+    // Wo und warum das Lesen endete.
+    bool vorzeitigesEnde = false;  // die Datei endet mitten in einem Eintrag oder vor der Anzahl
+    int offenesFeld = 0;           // Eintrag, in dem ein " bis zum Dateiende nicht schließt
+    bool weitereDaten = false;     // hinter dem letzten gelesenen Eintrag folgt noch etwas
+
+    // Einträge, die nur teilweise dem Format folgten.
+    QList<int> ungeschlossen;  // ein Feld ohne schließendes ", bis zum Zeilenende gelesen
+    QList<int> formatFehler;   // Felder außerhalb des Formats
+    QList<int> fremdeBytes;    // Bytes, die in Windows-1252 kein Text sind, fielen weg
+    QList<int> fremdeZeichen;  // (UTF-8) Zeichen, die die Datei nicht aufnehmen kann, fielen weg
+
+    // Mehr angekündigt (oder ohne gültige Anzahl vorhanden), als das Programm fasst, und es
+    // folgen wirklich weitere Daten.
+    bool zuViele() const;
+    // Daten hinter dem letzten angekündigten Eintrag.
+    bool restDaten() const;
+    // Die Datei hält weniger Einträge, als sie ankündigt.
+    bool zuWenige() const;
 
     // Wahr, wenn beim Lesen etwas nicht stimmte; dann ist die Datei aufzubewahren.
     bool beschaedigt() const;
     // Die Mängel als deutsche Sätze, je einer je Art.
     QStringList maengel() const;
+
+    friend bool operator==(const Lesung&, const Lesung&) = default;
 };
 
 // Liest den Inhalt so weit, wie er heil ist. Jeder geladene Eintrag ist wieder speicherbar.
 Lesung Lesen(QByteArrayView daten, int kapazitaet);
 
+// Dasselbe stückweise aus einem Gerät: im Speicher liegt nur, was die geladenen Einträge
+// brauchen (höchstens etwa das Doppelte davon und ein Stück), nie die ganze Datei. Jedes
+// gelesene Stück geht auch an mitlesen (etwa für eine Prüfsumme über die ganze Datei).
+Lesung Lesen(QIODevice& quelle, int kapazitaet,
+             const std::function<void(QByteArrayView)>& mitlesen = {},
+             qint64 stueck = 1 << 20);
+
 // Schreibt die Einträge im Dateiformat. Enthält ein Wert ein Anführungszeichen oder ein
 // Zeichen, das Windows-1252 nicht kennt, bleibt das Ergebnis leer und grund nennt Eintrag und
 // Zeichen.
 bool Schreiben(const QList<Eintrag>& eintraege, QByteArray& aus, QString& grund);
+
+// Zählt Zeichen für eine Meldung auf: höchstens ein Dutzend, danach, wie viele es noch sind.
+// format macht aus einem Zeichen und seinem Code "U+XXXX" einen Listeneintrag.
+QString ZeichenAufzaehlen(QStringView zeichen,
+                          const std::function<QString(QStringView, const QString&)>& format);
 
 }  // namespace EigeneDatei

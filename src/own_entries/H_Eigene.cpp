@@ -21,6 +21,13 @@ namespace {
 
 const QString dummy = QStringLiteral("dummy.jpg");
 
+// Die Liste zeigt von einer Überschrift nur den Anfang: mehr passt nicht hinein, und eine
+// Überschrift von einem Megabyte ließe sonst jedes Zeichnen der Liste stocken.
+QString listenText(const QString& titel) {
+    constexpr qsizetype hoechstens = 300;
+    return titel.size() <= hoechstens ? titel : titel.left(hoechstens) + u'…';
+}
+
 QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, QRect ort) {
     auto* l = new QLabel(text, eltern);
     l->setObjectName(QLatin1String(name));
@@ -123,6 +130,11 @@ void H_Eigene::laden() {
     }
     const bool vorhanden = EigeneDatenbank::DateiVorhanden(EigeneDatenbank::Datei());
     Daten.Laden();
+    // Hat ein anderes Velmor die Einträge offen, gibt es hier nichts zu ändern.
+    if (Daten.NurLesen()) {
+        Frame1->hide();
+        Command7->hide();
+    }
     if (!vorhanden) {
         LeerZeigen();
     } else {
@@ -135,17 +147,23 @@ void H_Eigene::laden() {
         }
     }
     Freigeben();
-    // Eine beschädigte Datei meldet sich erst, wenn das Fenster steht.
-    if (!Daten.LadeHinweis().isEmpty())
+    // Sperre und Schaden melden sich erst, wenn das Fenster steht.
+    if (Daten.NurLesen() || !Daten.LadeHinweis().isEmpty())
         QMetaObject::invokeMethod(
-            this, [this] { Meldung::zeige(this, Meldung::Art::Fehler, Daten.LadeHinweis()); },
+            this,
+            [this] {
+                if (Daten.NurLesen())
+                    Meldung::zeige(this, Meldung::Art::Hinweis, Daten.SperrHinweis());
+                if (!Daten.LadeHinweis().isEmpty())
+                    Meldung::zeige(this, Meldung::Art::Fehler, Daten.LadeHinweis());
+            },
             Qt::QueuedConnection);
 }
 
 void H_Eigene::listeNeu() {
     const QSignalBlocker still(Combo1);
     Combo1->clear();
-    for (int k = 1; k <= Daten.Anzahl; ++k) Combo1->addItem(Daten.Titel[k]);
+    for (int k = 1; k <= Daten.Anzahl; ++k) Combo1->addItem(listenText(Daten.Titel[k]));
 }
 
 void H_Eigene::waehle(int k) {
@@ -167,7 +185,7 @@ void H_Eigene::Freigeben() {
 void H_Eigene::EintragZeigen(int k) {
     if (k < 1 || k > Daten.Anzahl) return;
     aktuell_ = k;
-    Text2->setPlainText(EigeneDatenbank::AnzeigeText(Daten.Texte[k]));
+    H_Eigene2::TextSetzen(Text2, EigeneDatenbank::AnzeigeText(Daten.Texte[k]));
     QString& bild = Daten.Bilder[k];
     // Ein fehlendes Bild, oder eines, das außerhalb des eigenen Ordners läge, gilt als keines.
     if (!EigeneDatenbank::SichererBildname(bild) ||
@@ -209,6 +227,7 @@ QString H_Eigene::bildUebernehmen(const QString& gewaehlt, const QString& bisher
 }
 
 void H_Eigene::Command4_Click() {
+    if (Daten.NurLesen()) return;
     EintragTitel.clear();
     EintragText.clear();
     EintragBild = dummy;
@@ -224,7 +243,7 @@ void H_Eigene::Command4_Click() {
         Daten.Bilder[Daten.Anzahl] = BildName;
         {
             const QSignalBlocker still(Combo1);
-            Combo1->addItem(EintragTitel);
+            Combo1->addItem(listenText(EintragTitel));
         }
         waehle(Daten.Anzahl);
     }
@@ -233,7 +252,7 @@ void H_Eigene::Command4_Click() {
 
 void H_Eigene::Command8_Click() {
     const int k = Combo1->currentIndex() + 1;
-    if (k < 1 || k > Daten.Anzahl) return;
+    if (k < 1 || k > Daten.Anzahl || Daten.NurLesen()) return;
     EintragNr = qint16(k);
     EintragTitel = Daten.Titel[k];
     EintragText = Daten.Texte[k];
@@ -259,7 +278,7 @@ void H_Eigene::Command8_Click() {
 
 void H_Eigene::Command6_Click() {
     const int k = Combo1->currentIndex() + 1;
-    if (k < 1 || k > Daten.Anzahl) return;
+    if (k < 1 || k > Daten.Anzahl || Daten.NurLesen()) return;
     EintragNr = qint16(k);
     {
         const QSignalBlocker still(Combo1);
@@ -275,6 +294,7 @@ void H_Eigene::Command6_Click() {
 }
 
 void H_Eigene::Command7_Click() {
+    if (Daten.NurLesen()) return;
     const auto antwort =
         Meldung::zeige(this, Meldung::Art::Frage,
                        QStringLiteral("Möchten Sie wirklich die komplette eigene Datenbank\r\n"
@@ -312,11 +332,14 @@ bool H_Eigene::speichern() {
         return false;
     }
     geaendert_ = false;
+    // Gespeichert, aber neben eine fremd geänderte Datei: das soll der Benutzer wissen.
+    if (!Daten.Hinweis().isEmpty()) Meldung::zeige(this, Meldung::Art::Hinweis, Daten.Hinweis());
     return true;
 }
 
 void H_Eigene::Command1_Click() {
-    if (speichern()) close();
+    // Nur zum Lesen geöffnet: es gibt nichts zu speichern.
+    if (Daten.NurLesen() || speichern()) close();
 }
 
 bool H_Eigene::BeendenErlaubt() {

@@ -1,7 +1,8 @@
 #pragma once
 // Die eigenen Einträge: blättern, hinzufügen, ändern, löschen, drucken, kopieren.
 // Gespeichert wird bei "&Schließen"; wer ungesicherte Änderungen anders verlassen will,
-// wird gefragt.
+// wird gefragt. Hat ein anderes Velmor die Einträge offen, zeigt das Fenster sie nur zum
+// Lesen, ohne die Knöpfe zum Ändern.
 #include <QPixmap>
 #include <QWidget>
 

@@ -9,11 +9,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QValidator>
 
 #include "content/Werte.h"
 #include "fensterbau/Bildfeld.h"
 #include "fensterbau/Fenster.h"
+#include "own_entries/EigeneDatei.h"
 #include "own_entries/EigeneDatenbank.h"
 #include "own_entries/H_Eigene.h"
 #include "plattform/Meldung.h"
@@ -62,6 +64,10 @@ class Textfeld : public QPlainTextEdit {
     }
     void insertFromMimeData(const QMimeData* quelle) override {
         if (!quelle->hasText()) return;
+        // Vor dem Einfügen umschalten, sonst bräche Qt ein eingefügtes langes Stück erst
+        // einmal quälend langsam an Wortgrenzen um.
+        if (wordWrapMode() != QTextOption::WrapAnywhere && H_Eigene2::LangeStuecke(quelle->text()))
+            setWordWrapMode(QTextOption::WrapAnywhere);
         QTextCursor c = textCursor();
         const QString davor = c.block().text().left(c.positionInBlock());
         // Der Zusammenhang vor der Einfügestelle entscheidet über das erste Zeichen.
@@ -73,6 +79,17 @@ class Textfeld : public QPlainTextEdit {
 };
 
 const QString dateiFilter = QStringLiteral("Bild-Dateien|*.jpg|alle Dateien|*.*");
+
+// Länger als so viele Zeichen ohne Leerraum bricht ein Text überall um. Bis dahin kostet der
+// Umbruch an Wortgrenzen kaum etwas, und kein Wort ist so lang.
+constexpr qsizetype langesStueck = 1000;
+
+// Der Text, wie er im Feld steht: toPlainText() machte aus jedem geschützten Leerzeichen ein
+// gewöhnliches.
+QString rohText(const QPlainTextEdit* feld) {
+    QString s = feld->document()->toRawText();
+    return s.replace(QChar::ParagraphSeparator, u'\n');
+}
 
 }  // namespace
 
@@ -101,6 +118,13 @@ H_Eigene2::H_Eigene2(QWidget* eltern) : QDialog(eltern) {
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setTabChangesFocus(true);
     Fenster::faerbe(Text2, QColor(0xC0, 0xFF, 0xFF), {QPalette::Base});
+    // Wächst beim Tippen ein Stück ohne Leerraum zu lang, bricht der Text ab da überall um.
+    connect(Text2->document(), &QTextDocument::contentsChange, this, [this](int ort, int, int neu) {
+        if (neu <= 0 || Text2->wordWrapMode() == QTextOption::WrapAnywhere) return;
+        const QTextBlock block = Text2->document()->findBlock(ort);
+        if (block.length() > langesStueck && LangeStuecke(block.text()))
+            Text2->setWordWrapMode(QTextOption::WrapAnywhere);
+    });
 
     Image1 = Bildfeld::erzeugen(this, Fenster::rechteck(7140, 60, 2970, 2385),
                                 QStringLiteral("durch Mausklick eigenes Bild wählen"),
@@ -137,8 +161,11 @@ H_Eigene2::H_Eigene2(QWidget* eltern) : QDialog(eltern) {
     const QString bild =
         EigeneDatenbank::SichererBildname(EintragBild) ? EintragBild : QStringLiteral("dummy.jpg");
     Image1->setPixmap(Bildfeld::lesen(EigenePfad + bild, Image1->size()));
-    Text2->setPlainText(EigeneDatenbank::AnzeigeText(EintragText));
+    bisherTitel_ = EintragTitel;
+    bisherText_ = EintragText;
+    TextSetzen(Text2, EigeneDatenbank::AnzeigeText(EintragText));
     Text1->setText(EintragTitel);
+    gezeigterTitel_ = Text1->text();
     EintragOk = 0;
     Text1->setFocus();
 }
@@ -166,8 +193,11 @@ void H_Eigene2::Image1_Click() {
 void H_Eigene2::Command1_Click() {
     // Was gespeichert wird, soll der Benutzer vorher gesehen haben.
     if (Text1->text().contains(QLatin1Char('"'))) Text1->setText(Anfuehrungszeichen(Text1->text()));
-    if (Text2->toPlainText().contains(QLatin1Char('"')))
-        Text2->setPlainText(Anfuehrungszeichen(Text2->toPlainText()));
+    if (rohText(Text2).contains(QLatin1Char('"'))) {
+        QTextCursor alles(Text2->document());
+        alles.select(QTextCursor::Document);
+        alles.insertText(Anfuehrungszeichen(rohText(Text2)));
+    }
 
     if (Text1->text().isEmpty()) {
         Meldung::zeige(this, Meldung::Art::Hinweis,
@@ -176,24 +206,46 @@ void H_Eigene2::Command1_Click() {
         Text1->setFocus();
         return;
     }
-    const QString fremd = EigeneDatenbank::NichtSpeicherbar(Text1->text() + Text2->toPlainText());
+    const QString text = rohText(Text2);
+    const QString fremd = EigeneDatenbank::NichtSpeicherbar(Text1->text() + text);
     if (!fremd.isEmpty()) {
-        QStringList genannt;
-        for (const char32_t z : fremd.toUcs4())
-            genannt.append(
-                QStringLiteral("„%1“ (U+%2)")
-                    .arg(QString::fromUcs4(&z, 1),
-                         QString::number(uint(z), 16).toUpper().rightJustified(4, u'0')));
+        // Höchstens ein Dutzend, sonst würde die Meldung bei Tausenden Zeichen riesig.
+        const QString genannt =
+            EigeneDatei::ZeichenAufzaehlen(fremd, [](QStringView z, const QString& code) {
+                return QStringLiteral("„%1“ (%2)").arg(z, code);
+            });
         Meldung::zeige(this, Meldung::Art::Hinweis,
                        QStringLiteral("Diese Zeichen kann Velmor in den eigenen Daten nicht "
                                       "speichern:\n%1\n\nBitte ersetzen oder löschen Sie sie.")
-                           .arg(genannt.join(QStringLiteral(", "))));
+                           .arg(genannt));
         return;
     }
-    EintragTitel = Text1->text();
-    EintragText = EigeneDatenbank::DateiText(Text2->toPlainText());
+    // Unverändertes bleibt, wie es war, auch Zeilenenden, die das Textfeld nicht unterscheidet.
+    EintragTitel = Text1->text() == gezeigterTitel_ ? bisherTitel_ : Text1->text();
+    const QString neu = EigeneDatenbank::DateiText(text);
+    EintragText = neu == EigeneDatenbank::DateiText(bisherText_) ? bisherText_ : neu;
     EintragOk = -1;
     accept();
+}
+
+void H_Eigene2::TextSetzen(QPlainTextEdit* feld, const QString& text) {
+    // Erst leeren: ein Wechsel des Umbruchs bräche sonst den alten Text noch einmal um.
+    feld->clear();
+    feld->setWordWrapMode(LangeStuecke(text) ? QTextOption::WrapAnywhere
+                                             : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    feld->setPlainText(text);
+}
+
+bool H_Eigene2::LangeStuecke(QStringView text) {
+    if (text.size() <= langesStueck) return false;
+    qsizetype lauf = 0;
+    for (const QChar c : text) {
+        if (c.isSpace())
+            lauf = 0;
+        else if (++lauf > langesStueck)
+            return true;
+    }
+    return false;
 }
 
 void H_Eigene2::Command4_Click() {

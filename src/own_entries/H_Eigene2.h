@@ -16,6 +16,14 @@ class H_Eigene2 : public QDialog {
     // Ersetzt gerade Anführungszeichen durch „ (am Wortanfang) oder “ (sonst).
     static QString Anfuehrungszeichen(const QString& text);
 
+    // Setzt den Text eines Textfelds und wählt dafür den Umbruch: gewöhnlicher Text bricht an
+    // Wortgrenzen, ein Text mit sehr langen Stücken ohne Leerraum überall (an Wortgrenzen
+    // bräuchte Qt dafür quadratische Zeit: 1 MB ohne Leerzeichen hielte das Fenster minutenlang
+    // fest).
+    static void TextSetzen(QPlainTextEdit* feld, const QString& text);
+    // Ob ein Text Stücke ohne Umbruchstelle hat, die den Umbruch überall brauchen.
+    static bool LangeStuecke(QStringView text);
+
   protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -32,4 +40,9 @@ class H_Eigene2 : public QDialog {
     QLabel* Label2;
     QPushButton* Command4;
     QPushButton* Command1;
+
+    // Die Werte beim Öffnen: was der Benutzer nicht ändert, geht Byte für Byte zurück.
+    QString bisherTitel_;
+    QString bisherText_;
+    QString gezeigterTitel_;  // wie das Feld den bisherigen Titel nach dem Laden hält
 };

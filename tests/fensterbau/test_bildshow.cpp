@@ -1,9 +1,14 @@
+#include <sys/stat.h>
+
+#include <QImageReader>
 #include <QLabel>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "Testbasis.h"
 #include "content/Werte.h"
+#include "fensterbau/Bildfeld.h"
 #include "fensterbau/Bildshow.h"
 #include "fensterbau/Fenster.h"
 #include "fensterbau/HilfeFenster.h"
@@ -20,6 +25,12 @@ bool rot(QRgb p) {
 }
 bool blau(QRgb p) {
     return qBlue(p) > 190 && qRed(p) < 70;
+}
+
+// Eine benannte Pipe ohne Schreiber: wer sie zum Lesen öffnet, wartet für immer.
+QString pipe(const QTemporaryDir& ordner) {
+    const QString pfad = ordner.filePath(QStringLiteral("1.jpg"));
+    return ::mkfifo(QFile::encodeName(pfad).constData(), 0600) == 0 ? pfad : QString();
 }
 
 Bildshow* oeffne(const QString& pfad, const QString& titel) {
@@ -60,11 +71,17 @@ class TestBildshow : public Testbasis {
         QTest::newRow("leerer Pfad") << ""
                                      << "Ohne"
                                      << "kein Bild";
+        QTest::newRow("benannte Pipe") << "Pipe"
+                                       << "Kamille"
+                                       << "wurde nicht gefunden";
     }
     void laden() {
         QFETCH(QString, pfad);
         QFETCH(QString, titel);
         QFETCH(QString, hinweis);
+        QTemporaryDir ordner;
+        if (pfad == "Pipe") pfad = pipe(ordner);
+        QVERIFY(!pfad.isEmpty() || titel == "Ohne");
         Bildshow* f = oeffne(pfad, titel);
         QVERIFY(f->isVisible());
         QCOMPARE(f->windowTitle(), titel);
@@ -93,6 +110,61 @@ class TestBildshow : public Testbasis {
             QVERIFY2(kind<QLabel>(f, "Foto")->text().contains(hinweis),
                      qPrintable(kind<QLabel>(f, "Foto")->text()));
         }
+    }
+
+    // Jedes Bild des Programms liest nur gewöhnliche Dateien; alles andere gilt als fehlend,
+    // ohne dass etwas wartet.
+    void nurGewoehnlicheDateien_data() {
+        QTest::addColumn<QString>("pfad");
+        QTest::addColumn<bool>("gelesen");
+        QTest::newRow("JPEG") << fixture("quer.jpg") << true;
+        QTest::newRow("Pipe") << "Pipe" << false;
+        QTest::newRow("Ordner") << fixture("") << false;
+        QTest::newRow("Gerät") << "/dev/zero" << false;
+        QTest::newRow("fehlt") << fixture("gibtsnicht.jpg") << false;
+    }
+    void nurGewoehnlicheDateien() {
+        QFETCH(QString, pfad);
+        QFETCH(bool, gelesen);
+        QTemporaryDir ordner;
+        if (pfad == "Pipe") pfad = pipe(ordner);
+        QVERIFY(!pfad.isEmpty());
+        QCOMPARE(!Bildfeld::bild(pfad, QSize(198, 159)).isNull(), gelesen);
+        QCOMPARE(bool(Bildfeld::gewoehnlicheDatei(pfad)), gelesen);
+    }
+
+    // Ein Foto über Qts Grenze für ein ganzes Bild öffnet trotzdem, weil es nur in der
+    // gezeigten Größe entpackt wird. Die Grenze ist hier klein gestellt, damit ein kleines
+    // Bild sie schon überschreitet (wie ein Kamerafoto mit 48 Megapixeln die übliche).
+    void grossesFoto_data() {
+        QTest::addColumn<QSize>("groesse");
+        QTest::newRow("Bildanzeige") << QSize(712, 536);
+        QTest::newRow("Bildfeld") << QSize(198, 159);
+    }
+    void grossesFoto() {
+        QFETCH(QSize, groesse);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath("foto.jpg");
+        QImage foto(1600, 1200, QImage::Format_RGB32);
+        foto.fill(Qt::red);
+        QVERIFY(foto.save(pfad, "JPG"));
+        const int grenze = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(2);  // MB; das ganze Foto bräuchte 7,3 MB
+        QVERIFY(QImageReader(pfad).read().isNull());
+        QImage gelesen;
+        QSize gezeigt;
+        if (groesse == QSize(712, 536)) {
+            Bildshow* f = oeffne(pfad, "Foto");
+            gezeigt = kind<QLabel>(f, "Foto")->pixmap().deviceIndependentSize().toSize();
+            gelesen = kind<QLabel>(f, "Foto")->pixmap().toImage();
+        } else {
+            gelesen = Bildfeld::bild(pfad, groesse);
+            gezeigt = gelesen.size();
+        }
+        QImageReader::setAllocationLimit(grenze);
+        QVERIFY(!gelesen.isNull());
+        QCOMPARE(gezeigt, groesse);
+        QVERIFY(rot(gelesen.pixel(gelesen.width() / 2, gelesen.height() / 2)));
     }
 
     void schliessenPerTaste_data() {

@@ -1,5 +1,9 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QLockFile>
 #include <QtTest>
 #include <csignal>
 #include <memory>
@@ -7,6 +11,7 @@
 
 #include "Testbasis.h"
 #include "content/Werte.h"
+#include "own_entries/EigeneDatei.h"
 #include "own_entries/EigeneDatenbank.h"
 
 namespace {
@@ -167,34 +172,50 @@ class TestEigeneDatenbank : public Testbasis {
         QVERIFY(!QFileInfo::exists(datei()));
     }
 
-    // Jede Art von Schaden: was lädt, was die Meldung sagt, und die bewahrte Kopie.
+    // Jede Art von Schaden: was lädt, was die Meldung sagt (und was sie nicht behaupten
+    // darf), und die bewahrte Kopie.
     void beschaedigteDatei_data() {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QStringList>("titel");
         QTest::addColumn<QString>("meldung");
+        QTest::addColumn<QString>("nicht");
+        auto zeile = [](const char* name, const char* fixture, const QStringList& titel,
+                        const QString& meldung, const QString& nicht = "---") {
+            QTest::newRow(name) << fixture << titel << meldung << nicht;
+        };
         const QStringList eins{"Eins"}, zwei{"Eins", "Zwei"};
-        QTest::newRow("keine Zahl") << "keine_zahl.dat" << QStringList{} << "keine gültige Anzahl";
-        QTest::newRow("negative Zahl") << "negativ.dat" << QStringList{} << "keine gültige Anzahl";
-        QTest::newRow("endet vorzeitig")
-            << "endet_frueh.dat" << zwei << "endet nach 2 von 3 angekündigten";
-        QTest::newRow("Feld ohne Schluss")
-            << "offenes_feld.dat" << eins << "In Eintrag 2 fehlt das schließende Anführungszeichen";
-        QTest::newRow("Bytes ohne Text")
-            << "fremde_bytes.dat" << zwei << "Eintrag 2 enthielt Zeichen, die kein Text sind";
-        QTest::newRow("Feld ohne Anführungszeichen")
-            << "ohne_anfuehrung.dat" << eins << "Eintrag 1 weicht vom Dateiformat ab";
-        QTest::newRow("Daten hinter dem Ende") << "restdaten.dat" << eins << "weitere Daten";
+        // Hinter einer unbrauchbaren ersten Zeile wird trotzdem gelesen.
+        zeile("keine Zahl", "keine_zahl.dat", eins, "keine gültige Anzahl");
+        zeile("negative Zahl", "negativ.dat", eins, "keine gültige Anzahl");
+        zeile("Zeile mit der Anzahl fehlt", "ohne_anzahl.dat", eins,
+              "Die Zeile mit der Anzahl der Einträge fehlt");
+        zeile("UTF-8 mit Markierung", "bom.dat", {"Öl"}, "UTF-8-Markierung");
+        zeile("endet vorzeitig", "endet_frueh.dat", zwei, "endet nach 2 von 3 angekündigten");
+        zeile("riesige Anzahl, zwei Einträge", "riesige_anzahl.dat", zwei,
+              "endet nach 2 von 99999999999999999999 angekündigten", "ersten 100");
+        zeile("Feld ohne Schluss", "offenes_feld.dat", eins,
+              "In Eintrag 2 fehlt das schließende Anführungszeichen");
+        zeile("Anführungszeichen fehlt in Eintrag 2 von 3", "ungeschlossen.dat",
+              {"Eins", "Zwei", "Drei"},
+              "In Eintrag 2 fehlt ein schließendes Anführungszeichen; das Feld wurde bis zum "
+              "Ende seiner Zeile gelesen.",
+              "endet");
+        zeile("Bytes ohne Text", "fremde_bytes.dat", zwei,
+              "Eintrag 2 enthielt Zeichen, die kein Text sind");
+        zeile("Feld ohne Anführungszeichen", "ohne_anfuehrung.dat", eins,
+              "Eintrag 1 weicht vom Dateiformat ab");
+        zeile("Daten hinter dem Ende", "restdaten.dat", eins, "weitere Daten");
         QStringList hundert;
         for (int k = 1; k <= 100; ++k) hundert << QString("T%1").arg(k);
-        QTest::newRow("mehr als 100") << "zu_viele.dat" << hundert
-                                      << "kündigt 102 Einträge an, das Programm fasst aber "
-                                         "höchstens 100. Geladen wurden nur die ersten 100, die "
-                                         "übrigen bleiben in der aufbewahrten Kopie.";
+        zeile("mehr als 100", "zu_viele.dat", hundert,
+              "kündigt 102 Einträge an, das Programm fasst aber höchstens 100. Geladen wurden "
+              "nur die ersten 100, die übrigen bleiben in der aufbewahrten Kopie.");
     }
     void beschaedigteDatei() {
         QFETCH(QString, fixture);
         QFETCH(QStringList, titel);
         QFETCH(QString, meldung);
+        QFETCH(QString, nicht);
         const QByteArray original = lies(::fixture("defekt/" + fixture));
         schreib(datei(), original);
 
@@ -202,7 +223,7 @@ class TestEigeneDatenbank : public Testbasis {
         db.Laden();
         QCOMPARE(::titel(db), titel);
         const QString hinweis = db.LadeHinweis();
-        QVERIFY2(hinweis.contains(meldung), qPrintable(hinweis));
+        QVERIFY2(hinweis.contains(meldung) && !hinweis.contains(nicht), qPrintable(hinweis));
         QVERIFY2(hinweis.startsWith("Die Datei „" + QDir::toNativeSeparators(datei()) +
                                     "“ ist beschädigt."),
                  qPrintable(hinweis));
@@ -214,6 +235,36 @@ class TestEigeneDatenbank : public Testbasis {
         neu.Laden();
         QCOMPARE(neu.LadeHinweis(), QString());
         QCOMPARE(::titel(neu), titel);
+    }
+
+    // Stückweise gelesen ergibt jede Datei dasselbe wie am Stück, auch wenn die Stücke Zahlen,
+    // Zeilenenden und Felder zerschneiden; die Prüfsumme sieht jedes Byte.
+    void stueckweiseWieAmStueck_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("kapazitaet");
+        QTest::addColumn<int>("stueck");
+        QStringList dateien{"gut.dat", "leer.dat"};
+        for (const QString& d : QDir(fixture("defekt")).entryList(QDir::Files))
+            dateien << "defekt/" + d;
+        for (const QString& d : dateien)
+            for (int kapazitaet : {2, 100})
+                for (int stueck : {1, 2, 7, 64})
+                    QTest::addRow("%s, %d, %d", qPrintable(d), kapazitaet, stueck)
+                        << d << kapazitaet << stueck;
+    }
+    void stueckweiseWieAmStueck() {
+        QFETCH(QString, fixture);
+        QFETCH(int, kapazitaet);
+        QFETCH(int, stueck);
+        QByteArray inhalt = lies(::fixture(fixture));
+        QVERIFY(!inhalt.isEmpty());
+        QBuffer quelle(&inhalt);
+        QVERIFY(quelle.open(QIODevice::ReadOnly));
+        QByteArray gesehen;
+        const EigeneDatei::Lesung l = EigeneDatei::Lesen(
+            quelle, kapazitaet, [&gesehen](QByteArrayView s) { gesehen += s; }, stueck);
+        QVERIFY(l == EigeneDatei::Lesen(inhalt, kapazitaet));
+        QCOMPARE(gesehen, inhalt);
     }
 
     void aeltereKopieBleibt() {
@@ -314,8 +365,9 @@ class TestEigeneDatenbank : public Testbasis {
                  qPrintable(db.Fehler()));
         AppPfad = tmp_->path() + "/Velmor/";
         QCOMPARE(lies(datei()), alt);
-        QCOMPARE(QDir(AppPfad).entryList(QDir::Files),
-                 QStringList{"Eigene.Dat"});  // keine halbe Zwischendatei
+        QStringList dateien = QDir(AppPfad).entryList(QDir::Files);
+        dateien.removeOne("Eigene.Dat.lock");          // die Sperre des offenen Speichers
+        QCOMPARE(dateien, QStringList{"Eigene.Dat"});  // keine halbe Zwischendatei
     }
 
     void bildUebernehmen_data() {
@@ -352,12 +404,20 @@ class TestEigeneDatenbank : public Testbasis {
                                                 << "dummy.jpg";
         QTest::newRow("schon im eigenen Ordner") << "Velmor/Eigene/Kamille.jpg"
                                                  << "Kamille.jpg";
+        // Wie "DUMMY.JPG" unter Windows: ein zweiter Name derselben Datei (hier ein harter
+        // Verweis) ersetzt das Standardbild nie.
+        QTest::newRow("anderer Name für dummy.jpg") << "anderswo/Standard.jpg"
+                                                    << "dummy.jpg";
     }
     void bildWirdNichtKopiert() {
         QFETCH(QString, gewaehlt);
         QFETCH(QString, name);
         schreib(EigenePfad + "Kamille.jpg", "ALT");
         schreib(quellOrdner_ + "dummy.jpg", "FREMD");
+        schreib(quellOrdner_ + "Standard.jpg", "FREMD");
+        QCOMPARE(::link(QFile::encodeName(EigenePfad + "dummy.jpg").constData(),
+                        QFile::encodeName(EigenePfad + "Standard.jpg").constData()),
+                 0);
         EigeneDatenbank db;
         QCOMPARE(db.BildUebernehmen(tmp_->path() + "/" + gewaehlt), name);
         QCOMPARE(db.Fehler(), QString());
@@ -376,6 +436,8 @@ class TestEigeneDatenbank : public Testbasis {
                                                        << "kein Ordner";
         QTest::newRow("kein Dateiname") << "leer"
                                         << "keinen Dateinamen";
+        QTest::newRow("benannte Pipe") << "pipe"
+                                       << "nicht gefunden";
     }
     void bildUebernehmenScheitert() {
         QFETCH(QString, fall);
@@ -385,6 +447,10 @@ class TestEigeneDatenbank : public Testbasis {
         if (fall == "fehlt") quelle = quellOrdner_ + "Fehlt.jpg";
         if (fall == "leer") quelle = quellOrdner_;
         if (fall == "ordner") EigenePfad = EigenePfad + "Kamille.jpg/";
+        if (fall == "pipe") {
+            quelle = quellOrdner_ + "Pipe.jpg";
+            QCOMPARE(::mkfifo(QFile::encodeName(quelle).constData(), 0600), 0);
+        }
         EigeneDatenbank db;
         QString ergebnis = "unverändert";
         {
@@ -401,6 +467,216 @@ class TestEigeneDatenbank : public Testbasis {
         QCOMPARE(lies(EigenePfad + "Kamille.jpg"), QByteArray("ALT"));
         QCOMPARE(QDir(EigenePfad).entryList(QDir::Files),
                  (QStringList{"dummy.jpg", "Kamille.jpg"}));
+    }
+
+    // Eine Verknüpfung im eigenen Ordner wird selbst ersetzt; ihr Ziel bleibt, wie es ist.
+    void bildUeberVerknuepfung_data() {
+        QTest::addColumn<bool>("zielDa");
+        QTest::newRow("auf ein Bild außerhalb") << true;
+        QTest::newRow("verwaist") << false;
+    }
+    void bildUeberVerknuepfung() {
+        QFETCH(bool, zielDa);
+        const QString aussen = AppPfad + "aussen.jpg";
+        if (zielDa) schreib(aussen, "AUSSEN");
+        QVERIFY(QFile::link(aussen, EigenePfad + "Kamille.jpg"));
+        EigeneDatenbank db;
+        QCOMPARE(db.BildUebernehmen(bild("Kamille.jpg", "NEU")), QString("Kamille.jpg"));
+        QCOMPARE(db.Fehler(), QString());
+        QVERIFY(!QFileInfo(EigenePfad + "Kamille.jpg").isSymLink());
+        QCOMPARE(lies(EigenePfad + "Kamille.jpg"), QByteArray("NEU"));
+        QCOMPARE(QFileInfo::exists(aussen), zielDa);
+        if (zielDa) QCOMPARE(lies(aussen), QByteArray("AUSSEN"));
+        QCOMPARE(QDir(EigenePfad).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"dummy.jpg", "Kamille.jpg"}));
+    }
+
+    // Die Datendatei darf eine Verknüpfung sein (etwa in einen abgeglichenen Ordner):
+    // gespeichert wird durch sie hindurch.
+    void datendateiAlsVerknuepfung() {
+        const QString ziel = tmp_->path() + "/abgeglichen/Eigene.Dat";
+        QVERIFY(QDir().mkpath(tmp_->path() + "/abgeglichen"));
+        schreib(ziel, lies(fixture("gut.dat")));
+        QVERIFY(QFile::link(ziel, datei()));
+        EigeneDatenbank db;
+        db.Laden();
+        QCOMPARE(db.Anzahl, 3);
+        db.Entfernen(1);
+        QVERIFY2(db.Speichern(), qPrintable(db.Fehler()));
+        QVERIFY(QFileInfo(datei()).isSymLink());
+        QVERIFY(lies(ziel).startsWith(" 2\r\n"));
+    }
+
+    // Zwei Velmor im selben Programmordner: nur eins darf die Datei ändern.
+    void sperre_data() {
+        QTest::addColumn<QString>("anderer");
+        QTest::addColumn<bool>("nurLesen");
+        QTest::newRow("ein anderer Speicher hat sie offen") << "offen" << true;
+        QTest::newRow("der andere ist wieder zu") << "zu" << false;
+        QTest::newRow("sein Programm ist beendet") << "beendet" << false;
+    }
+    void sperre() {
+        QFETCH(QString, anderer);
+        QFETCH(bool, nurLesen);
+        const QByteArray gut = lies(fixture("gut.dat"));
+        schreib(datei(), gut);
+        auto erster = std::make_unique<EigeneDatenbank>();
+        if (anderer == "beendet") {
+            // Ein Prozess, der die Sperre hält und ohne Aufräumen endet (wie nach kill -9).
+            const pid_t kind = ::fork();
+            if (kind == 0) {
+                QLockFile l(datei() + ".lock");
+                ::_exit(l.tryLock(0) ? 0 : 1);
+            }
+            int status = -1;
+            QCOMPARE(::waitpid(kind, &status, 0), kind);
+            QCOMPARE(status, 0);
+            QVERIFY(QFileInfo::exists(datei() + ".lock"));
+        } else {
+            erster->Laden();
+            QVERIFY(!erster->NurLesen());
+        }
+        if (anderer != "offen") erster.reset();
+
+        EigeneDatenbank db;
+        db.Laden();
+        QCOMPARE(db.NurLesen(), nurLesen);
+        QCOMPARE(titel(db), (QStringList{"Kamillentee", "Salbei, frisch", "Leerer Text"}));
+        db.Anhaengen("Neu", "neu", "dummy.jpg");
+        QCOMPARE(db.Speichern(), !nurLesen);
+        QCOMPARE(lies(datei()) == gut, nurLesen);
+        if (nurLesen) {
+            QVERIFY2(db.SperrHinweis().contains("in einem anderen Velmor geöffnet"),
+                     qPrintable(db.SperrHinweis()));
+            QVERIFY2(db.Fehler().contains("nur zum Lesen"), qPrintable(db.Fehler()));
+            QVERIFY(erster->Speichern());
+        }
+    }
+
+    // Ändert ein anderes Programm die Datei hinter dem Rücken des Speichers, bleibt seine
+    // Fassung stehen und die eigene kommt daneben.
+    void fremdeAenderung_data() {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<bool>("konflikt");
+        QTest::newRow("geändert") << "geändert" << true;
+        QTest::newRow("angelegt") << "angelegt" << true;
+        QTest::newRow("gelöscht") << "gelöscht" << false;
+        QTest::newRow("gleich neu geschrieben") << "gleich" << false;
+        QTest::newRow("nach eigenem Speichern") << "selbst" << false;
+    }
+    void fremdeAenderung() {
+        QFETCH(QString, fall);
+        QFETCH(bool, konflikt);
+        const QByteArray gut = lies(fixture("gut.dat"));
+        if (fall != "angelegt") schreib(datei(), gut);
+        EigeneDatenbank db;
+        db.Laden();
+        db.Anhaengen("Neu", "neu", "dummy.jpg");
+        const QByteArray fremd = fall == "geändert" ? QByteArray(" 0\r\n") : gut;
+        if (fall == "gelöscht") QVERIFY(QFile::remove(datei()));
+        if (fall == "selbst") QVERIFY(db.Speichern());
+        if (fall == "geändert" || fall == "angelegt" || fall == "gleich") schreib(datei(), fremd);
+
+        for (int mal = 0; mal < 2; ++mal) {  // ein zweites Speichern legt keine zweite Kopie an
+            QVERIFY2(db.Speichern(), qPrintable(db.Fehler()));
+            if (konflikt) {
+                QCOMPARE(lies(datei()), fremd);
+                QVERIFY2(db.Hinweis().contains("von einem anderen Programm geändert") &&
+                             db.Hinweis().contains("als „Eigene.Dat.konflikt“ gespeichert"),
+                         qPrintable(db.Hinweis()));
+                QVERIFY(lies(datei() + ".konflikt").contains("\"Neu\""));
+            } else {
+                QCOMPARE(db.Hinweis(), QString());
+                QVERIFY(lies(datei()).contains("\"Neu\""));
+            }
+        }
+        QCOMPARE(QFileInfo::exists(datei() + ".konflikt"), konflikt);
+        QVERIFY(!QFileInfo::exists(datei() + ".konflikt2"));
+    }
+
+    // Reste eines abgebrochenen Speicherns verschwinden beim nächsten Laden; Namen, die ein
+    // Mensch vergibt, und die eigenen Kopien bleiben, ebenso alles, solange ein anderes
+    // Velmor die Einträge offen hat.
+    void reste_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("anderesVelmor");
+        QTest::addColumn<bool>("bleibt");
+        QTest::newRow("Zwischendatei") << "Eigene.Dat.AbCdEf" << false << false;
+        QTest::newRow("Zwischendatei mit Ziffern") << "Eigene.Dat.x4Kq9T" << false << false;
+        QTest::newRow("Zwischendatei, anderes Velmor offen") << "Eigene.Dat.AbCdEf" << true << true;
+        QTest::newRow("bewahrte Kopie") << "Eigene.Dat.defekt" << false << true;
+        QTest::newRow("Konfliktkopie") << "Eigene.Dat.konflikt" << false << true;
+        QTest::newRow("Sicherung des Benutzers") << "Eigene.Dat.backup" << false << true;
+        QTest::newRow("Sicherung, groß") << "Eigene.Dat.BACKUP" << false << true;
+        QTest::newRow("Sicherung mit Ziffer") << "Eigene.Dat.Kopie1" << false << true;
+        QTest::newRow("Datum") << "Eigene.Dat.240131" << false << true;
+        QTest::newRow("fünf Zeichen") << "Eigene.Dat.AbCdE" << false << true;
+        QTest::newRow("andere Datei") << "Andere.Dat.AbCdEf" << false << true;
+    }
+    void reste() {
+        QFETCH(QString, name);
+        QFETCH(bool, anderesVelmor);
+        QFETCH(bool, bleibt);
+        schreib(datei(), lies(fixture("gut.dat")));
+        std::optional<EigeneDatenbank> anderes;  // speichert vielleicht gerade
+        if (anderesVelmor) anderes.emplace().Laden();
+        schreib(AppPfad + name, " 3\r\n\"halb");
+        EigeneDatenbank db;
+        db.Laden();
+        QCOMPARE(db.Anzahl, 3);
+        QCOMPARE(QFileInfo::exists(AppPfad + name), bleibt);
+    }
+
+    // Eine Datei, die sich nur nicht lesen ließ, heißt in den Meldungen nicht beschädigt.
+    void unlesbareDatei() {
+        // /proc/self/mem ist eine gewöhnliche Datei, deren Anfang jedes Lesen mit EIO abweist.
+        QVERIFY(QFile::link("/proc/self/mem", datei()));
+        EigeneDatenbank db;
+        db.Laden();
+        QCOMPARE(db.Anzahl, 0);
+        QVERIFY2(db.LadeHinweis().contains("lässt sich nicht lesen") &&
+                     !db.LadeHinweis().contains("beschädigt"),
+                 qPrintable(db.LadeHinweis()));
+        QVERIFY(!db.Speichern());
+        QVERIFY2(db.Fehler().contains("ließ sich beim Öffnen nicht lesen") &&
+                     !db.Fehler().contains("beschädigt"),
+                 qPrintable(db.Fehler()));
+        QVERIFY(QFileInfo(datei()).isSymLink());
+    }
+
+    // Bildnamen wie das Dateisystem: unter Windows sind "DUMMY.JPG" und "dummy.jpg." das
+    // Standardbild selbst.
+    void bildnamenVergleich_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("windows");
+        QTest::addColumn<bool>("gleich");
+        QTest::newRow("gleich") << "dummy.jpg"
+                                << "dummy.jpg" << false << true;
+        QTest::newRow("groß, Windows") << "dummy.jpg"
+                                       << "DUMMY.JPG" << true << true;
+        QTest::newRow("groß, sonst") << "dummy.jpg"
+                                     << "DUMMY.JPG" << false << false;
+        QTest::newRow("Punkt am Ende, Windows") << "dummy.jpg"
+                                                << "dummy.jpg." << true << true;
+        QTest::newRow("Punkt am Ende, sonst") << "dummy.jpg"
+                                              << "dummy.jpg." << false << false;
+        QTest::newRow("Punkte und Leerzeichen, Windows") << "Dummy.Jpg"
+                                                         << "dummy.jpg . ." << true << true;
+        QTest::newRow("Umlaut, Windows") << "Öl.jpg"
+                                         << "öL.JPG" << true << true;
+        QTest::newRow("anderer Name, Windows") << "dummy.jpg"
+                                               << "dummy.jpeg" << true << false;
+        QTest::newRow("Leerzeichen vorn, Windows") << "dummy.jpg"
+                                                   << " dummy.jpg" << true << false;
+    }
+    void bildnamenVergleich() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, windows);
+        QFETCH(bool, gleich);
+        QCOMPARE(EigeneDatenbank::GleicherBildname(a, b, windows), gleich);
+        QCOMPARE(EigeneDatenbank::GleicherBildname(b, a, windows), gleich);
     }
 
     void aendernUndEntfernen() {
@@ -444,19 +720,29 @@ class TestEigeneDatenbank : public Testbasis {
     void sichererBildname_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("sicher");
-        QTest::newRow("einfach") << "Kamille.jpg" << true;
-        QTest::newRow("zwei Punkte im Namen") << "Tee..jpg" << true;
-        QTest::newRow("leer") << "" << false;
-        QTest::newRow("Ordner darüber") << ".." << false;
-        QTest::newRow("Schrägstrich") << "../aussen.jpg" << false;
-        QTest::newRow("Rückstrich") << "..\\aussen.jpg" << false;
-        QTest::newRow("absolut") << "/etc/passwd" << false;
-        QTest::newRow("Laufwerk") << "C:bild.jpg" << false;
+        QTest::addColumn<bool>("unterWindows");
+        QTest::newRow("einfach") << "Kamille.jpg" << true << true;
+        QTest::newRow("zwei Punkte im Namen") << "Tee..jpg" << true << true;
+        QTest::newRow("leer") << "" << false << false;
+        QTest::newRow("Ordner darüber") << ".." << false << false;
+        QTest::newRow("Schrägstrich") << "../aussen.jpg" << false << false;
+        QTest::newRow("Rückstrich") << "..\\aussen.jpg" << false << false;
+        QTest::newRow("absolut") << "/etc/passwd" << false << false;
+        QTest::newRow("Laufwerk") << "C:bild.jpg" << false << false;
+        // Windows liest "..." als den Ordner selbst, ".. " als den darüber, "nul" als Gerät.
+        QTest::newRow("drei Punkte") << "..." << true << false;
+        QTest::newRow("zwei Punkte, Leerzeichen") << ".. " << true << false;
+        QTest::newRow("Gerätename") << "NUL.jpg" << true << false;
+        QTest::newRow("Gerätename klein") << "com1" << true << false;
+        QTest::newRow("Punkt am Ende") << "Kamille.jpg." << true << true;
+        QTest::newRow("Gerätename als Teil") << "Nulltarif.jpg" << true << true;
     }
     void sichererBildname() {
         QFETCH(QString, name);
         QFETCH(bool, sicher);
-        QCOMPARE(EigeneDatenbank::SichererBildname(name), sicher);
+        QFETCH(bool, unterWindows);
+        QCOMPARE(EigeneDatenbank::SichererBildname(name, false), sicher);
+        QCOMPARE(EigeneDatenbank::SichererBildname(name, true), unterWindows);
     }
 
     void dateiVorhanden_data() {

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+#include <optional>
 
 #include "Testbasis.h"
 #include "content/Werte.h"
@@ -465,6 +466,154 @@ class TestEigeneFenster : public Testbasis {
         }
     }
 
+    // Was der Benutzer nicht ändert, geht Byte für Byte zurück in die Datei.
+    void unveraendertBleibtGleich_data() {
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("danach");
+        QTest::newRow("geschütztes Leerzeichen im Text") << "Tee" << "5\u00A0g Blüten" << ""
+                                                        << "5\u00A0g Blüten";
+        QTest::newRow("geschütztes Leerzeichen in der Überschrift") << "Tee\u00A0heiß"
+                                                                   << "a" << ""
+                                                                   << "a";
+        QTest::newRow("einzelnes LF") << "Tee" << "a\nb" << "" << "a\nb";
+        QTest::newRow("Tabulator, Umbruch am Ende") << "Tee" << "a\tb\r\n" << "" << "a\tb\r\n";
+        QTest::newRow("getippt: das geschützte Leerzeichen bleibt")
+            << "Tee" << "5\u00A0g" << "x" << "5\u00A0gx";
+    }
+    void unveraendertBleibtGleich() {
+        QFETCH(QString, titel);
+        QFETCH(QString, text);
+        QFETCH(QString, getippt);
+        QFETCH(QString, danach);
+        schreibeDatei({{titel, text, "dummy.jpg"}});
+        const QByteArray vorher = dateiInhalt();
+        oeffnen();
+        imEditor([getippt](H_Eigene2* e) {
+            auto* feld = kind<QPlainTextEdit>(e, "Text2");
+            feld->moveCursor(QTextCursor::End);
+            tippe(feld, getippt);
+            kind<QPushButton>(e, "Command1")->click();
+        });
+        kind<QPushButton>(f, "Command8")->click();
+        QCOMPARE(f->Daten.Titel[1], titel);
+        QCOMPARE(f->Daten.Texte[1], danach);
+        kind<QPushButton>(f, "Command1")->click();
+        if (getippt.isEmpty()) QCOMPARE(dateiInhalt(), vorher);
+    }
+
+    // Ein Text von 1 MB ohne Leerzeichen und Zeilenumbruch erscheint, weil er überall
+    // umbricht (an Wortgrenzen brauchte das Minuten); gewöhnlicher Text bricht an Wörtern.
+    // Wie schnell, misst bench_eigene.
+    void langeZeile_data() {
+        QTest::addColumn<QString>("wo");
+        QTest::addColumn<bool>("lang");
+        QTest::newRow("Fenster") << "Fenster" << true;
+        QTest::newRow("Editor, geladen") << "Editor" << true;
+        QTest::newRow("Editor, eingefügt") << "eingefügt" << true;
+        QTest::newRow("Editor, Stück für Stück") << "getippt" << true;
+        QTest::newRow("Fenster, gewöhnlicher Text") << "Fenster" << false;
+    }
+    void langeZeile() {
+        QFETCH(QString, wo);
+        QFETCH(bool, lang);
+        QString text = lang ? QString(1 << 20, u'x') : QString("Tee aus Blüten. ").repeated(5000);
+        if (wo == "getippt") text = QString(1500, u'x');
+        std::optional<H_Eigene2> editor;
+        QPlainTextEdit* feld = nullptr;
+        if (wo == "Fenster") {
+            schreibeDatei({{"Lang", text, "dummy.jpg"}});
+            oeffnen();
+            feld = kind<QPlainTextEdit>(f, "Text2");
+        } else {
+            EintragText = wo == "Editor" ? text : QString();
+            EintragBild = "dummy.jpg";
+            editor.emplace();
+            editor->show();
+            feld = kind<QPlainTextEdit>(&*editor, "Text2");
+            if (wo == "eingefügt") {
+                QApplication::clipboard()->setText(text);
+                feld->paste();
+            }
+            if (wo == "getippt")
+                for (int i = 0; i < 3; ++i) feld->insertPlainText(text.left(500));
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(feld->window()));
+        QVERIFY(!feld->viewport()->grab().isNull());
+        QCOMPARE(feld->document()->characterCount(), text.size() + 1);
+        QCOMPARE(feld->wordWrapMode(), lang ? QTextOption::WrapAnywhere
+                                            : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+
+    // Die Liste nicht speicherbarer Zeichen nennt höchstens ein Dutzend.
+    void vieleFremdeZeichen() {
+        H_Eigene2 e;
+        QString fremd;
+        for (char16_t c = 0x4E00; c < 0x4E00 + 20000; ++c) fremd += QChar(c);
+        kind<QLineEdit>(&e, "Text1")->setText("Tee");
+        kind<QPlainTextEdit>(&e, "Text2")->setPlainText(fremd);
+        kind<QPushButton>(&e, "Command1")->click();
+        QCOMPARE(Meldung::test().gezeigt.size(), 1);
+        const QString meldung = Meldung::test().gezeigt[0].text;
+        QVERIFY2(meldung.contains("„\u4E0B“ (U+4E0B) und 19988 weitere Zeichen\n") &&
+                     meldung.count("U+") == 12,
+                 qPrintable(meldung.left(400)));
+        QCOMPARE(EintragOk, qint16(0));
+    }
+
+    // Zwei Velmor: das zweite zeigt die Einträge nur zum Lesen; hat ein anderes Programm die
+    // Datei geändert, bleibt sie stehen und die Einträge kommen daneben.
+    void zweiVelmor_data() {
+        QTest::addColumn<QString>("fall");
+        QTest::newRow("anderes Velmor hat die Einträge offen") << "offen";
+        QTest::newRow("anderes Programm ändert die Datei") << "geändert";
+    }
+    void zweiVelmor() {
+        QFETCH(QString, fall);
+        schreibeDatei(nummeriert(2));
+        const QByteArray vorher = dateiInhalt();
+        std::optional<EigeneDatenbank> anderes;
+        if (fall == "offen") anderes.emplace().Laden();
+        oeffnen();
+        if (fall == "offen") {
+            QCOMPARE(Meldung::test().gezeigt.size(), 1);
+            QCOMPARE(Meldung::test().gezeigt[0].titel, QStringLiteral("Velmor-Hinweis"));
+            QVERIFY(Meldung::test().gezeigt[0].text.contains("nur zum Lesen"));
+            for (const char* name : {"Command4", "Command8", "Command6", "Command7"})
+                QVERIFY2(!kind<QPushButton>(f, name)->isVisibleTo(f), name);
+            for (const char* name : {"Command2", "Command3", "Command1"})
+                QVERIFY2(kind<QPushButton>(f, name)->isVisibleTo(f) &&
+                             kind<QPushButton>(f, name)->isEnabled(),
+                         name);
+            QCOMPARE(kind<QComboBox>(f, "Combo1")->count(), 2);
+            kind<QComboBox>(f, "Combo1")->setCurrentIndex(1);
+            QCOMPARE(kind<QPlainTextEdit>(f, "Text2")->toPlainText(), QString("Text 2\nZeile 2"));
+            f->Command6_Click();  // auch von innen geht nichts verloren
+            QCOMPARE(int(f->Daten.Anzahl), 2);
+        } else {
+            QCOMPARE(Meldung::test().gezeigt.size(), 0);
+            erfasse("Neu", "neu");
+            kind<QPushButton>(f, "Command4")->click();
+            QFile datei(AppPfad + "Eigene.Dat");
+            QVERIFY(datei.open(QIODevice::WriteOnly) && datei.write(" 0\r\n") == 4);
+        }
+        const QByteArray fremd = dateiInhalt();
+        kind<QPushButton>(f, "Command1")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!f);
+        QCOMPARE(dateiInhalt(), fall == "offen" ? vorher : fremd);
+        if (fall == "geändert") {
+            QCOMPARE(Meldung::test().gezeigt.size(), 1);
+            QCOMPARE(Meldung::test().gezeigt[0].titel, QStringLiteral("Velmor-Hinweis"));
+            QVERIFY(Meldung::test().gezeigt[0].text.contains("„Eigene.Dat.konflikt“"));
+            QFile konflikt(AppPfad + "Eigene.Dat.konflikt");
+            QVERIFY(konflikt.open(QIODevice::ReadOnly) && konflikt.readAll().contains("\"Neu\""));
+        } else {
+            QCOMPARE(Meldung::test().gezeigt.size(), 1);
+        }
+    }
+
     void eingefuegteAnfuehrungszeichen() {
         H_Eigene2 e;
         kind<QPlainTextEdit>(&e, "Text2")->insertPlainText("X ");
@@ -642,14 +791,20 @@ class TestEigeneFenster : public Testbasis {
         QVERIFY(datei.open(QIODevice::WriteOnly));
         datei.write(" 3\r\n\"Kamille\"\r\n\"Tee\"\r\n\"dummy.jpg\"\r\n\"Salbei\"\r\n");
         datei.close();
-        EigeneDatenbank vergleich;
-        vergleich.Laden();
-        QVERIFY(!vergleich.LadeHinweis().isEmpty());
+        QString hinweis;
+        int anzahl = -1;
+        {
+            EigeneDatenbank vergleich;  // vor dem Fenster wieder fort, sonst hielte es die Sperre
+            vergleich.Laden();
+            hinweis = vergleich.LadeHinweis();
+            anzahl = vergleich.Anzahl;
+        }
+        QVERIFY(!hinweis.isEmpty());
 
         oeffnen();
-        QCOMPARE(int(f->Daten.Anzahl), int(vergleich.Anzahl));
+        QCOMPARE(int(f->Daten.Anzahl), anzahl);
         QCOMPARE(Meldung::test().gezeigt.size(), 1);
-        QCOMPARE(Meldung::test().gezeigt[0].text, vergleich.LadeHinweis());
+        QCOMPARE(Meldung::test().gezeigt[0].text, hinweis);
         QCOMPARE(Meldung::test().gezeigt[0].titel, QStringLiteral("Velmor-Fehlermeldung"));
     }
 };
