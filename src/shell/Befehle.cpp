@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "causes/H_Seele.h"
 #include "content/Werte.h"
 #include "fensterbau/Fenster.h"
 #include "fensterbau/Hilfe.h"
@@ -129,7 +130,16 @@ const auto zeilen = std::to_array<Zeile>({
     {A::Befehl, "mVit", "&Vitamine etc.", "", 0, 0, 0, "", {20, 10, "Vitamine"}, droge<10>},
 
     {A::Menue, "mMehr", "&Zusatz"},
-    {A::Befehl, "mSeele", "seelische &Ursachen", "F11", 0, 22, 15, "seelische Ursachen"},
+    {A::Befehl,
+     "mSeele",
+     "seelische &Ursachen",
+     "F11",
+     0,
+     22,
+     15,
+     "seelische Ursachen",
+     {},
+     oeffne<H_Seele>},
 
     {A::Menue, "mHilfe", "&Hilfe"},
     {A::Befehl, "hHelp", "&Anleitung", "", 0, 24, 16, "Anleitung", {}, anleitung},

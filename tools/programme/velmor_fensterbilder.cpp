@@ -1,8 +1,10 @@
 // Zeichnet jedes vorhandene Fenster offscreen mit seinem echten Inhalt als PNG,
 // damit man das Aussehen ohne Bildschirm prüfen kann.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QPainter>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -24,6 +26,9 @@
 #include "plants/H_Alpha.h"
 #include "plants/H_Ausgabe.h"
 #include "plants/H_Auswahl.h"
+
+// Seelische Ursachen
+#include "causes/H_Seele.h"
 
 namespace {
 
@@ -96,6 +101,17 @@ int main(int argc, char* argv[]) {
     PflanzenPosition = 3;
     speichern(Fenster::zeige<H_Ausgabe>(), QStringLiteral("H_Ausgabe"));
     alleSchliessen<H_Ausgabe>();
+
+    // Seelische Ursachen: beim Öffnen (Allergie) und ein Name mit "&" beim letzten Sprichwort.
+    speichern(Fenster::zeige<H_Seele>(), QStringLiteral("H_Seele"));
+    {
+        H_Seele* seele = Fenster::offen<H_Seele>();
+        auto* bereiche = seele->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        bereiche->setCurrentIndex(bereiche->findText(QStringLiteral("Nase & Nebenhöhlen")));
+        seele->findChild<QSlider*>(QStringLiteral("Slider1"))->setValue(5);
+        speichern(seele, QStringLiteral("H_Seele-Nase"));
+    }
+    alleSchliessen<H_Seele>();
 
     Copy* copy = Fenster::zeige<Copy>();
     speichern(copy, QStringLiteral("Copy-Velmor"));
