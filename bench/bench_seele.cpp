@@ -42,11 +42,12 @@ void SprichwortBlaettern(benchmark::State& state) {
     int schritt = 0;
     for (auto _ : state) {
         schieber->setValue(schritt % 8 + 1);
+        QApplication::processEvents();
         ++schritt;
     }
     schliessen();
 }
-BENCHMARK(SprichwortBlaettern)->Unit(benchmark::kMillisecond);
+BENCHMARK(SprichwortBlaettern)->Unit(benchmark::kMicrosecond);
 
 void Oeffnen(benchmark::State& state) {
     for (auto _ : state) {
