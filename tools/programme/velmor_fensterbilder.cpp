@@ -2,6 +2,7 @@
 // damit man das Aussehen ohne Bildschirm prüfen kann.
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
 #include <QPainter>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -24,6 +25,12 @@
 #include "plants/H_Alpha.h"
 #include "plants/H_Ausgabe.h"
 #include "plants/H_Auswahl.h"
+
+// Heilnahrung
+#include "food/H_Auswahl1.h"
+#include "food/H_Essen.h"
+#include "food/H_Essen1.h"
+#include "food/H_Mehress.h"
 
 namespace {
 
@@ -96,6 +103,26 @@ int main(int argc, char* argv[]) {
     PflanzenPosition = 3;
     speichern(Fenster::zeige<H_Ausgabe>(), QStringLiteral("H_Ausgabe"));
     alleSchliessen<H_Ausgabe>();
+
+    // Heilnahrung: Nahrungsmittel, Beschwerdenliste, Appetitlosigkeit mit der fünften Speise
+    // (Rote Johannisbeere, Name mit Leerzeichen), eine Beschwerde mit nur einer Speise, und die
+    // weiteren Nahrungsmittel mit Kaffee.
+    speichern(Fenster::zeige<H_Essen>(), QStringLiteral("H_Essen"));
+    alleSchliessen<H_Essen>();
+    speichern(Fenster::zeige<H_Auswahl1>(), QStringLiteral("H_Auswahl1"));
+    alleSchliessen<H_Auswahl1>();
+    BeschwerdenWahl = 1;
+    NahrungsPosition = 5;
+    speichern(Fenster::zeige<H_Essen1>(), QStringLiteral("H_Essen1"));
+    alleSchliessen<H_Essen1>();
+    BeschwerdenWahl = 3;
+    NahrungsPosition = 1;
+    speichern(Fenster::zeige<H_Essen1>(), QStringLiteral("H_Essen1-einzeln"));
+    alleSchliessen<H_Essen1>();
+    H_Mehress* mehr = Fenster::zeige<H_Mehress>();
+    mehr->findChild<QListWidget*>(QStringLiteral("List1"))->setCurrentRow(6);
+    speichern(mehr, QStringLiteral("H_Mehress"));
+    alleSchliessen<H_Mehress>();
 
     Copy* copy = Fenster::zeige<Copy>();
     speichern(copy, QStringLiteral("Copy-Velmor"));
