@@ -25,6 +25,7 @@ H_Essen::H_Essen(QWidget* eltern)
                                     Fenster::festeSchrift(12),
                                     QStringLiteral("blättern Sie hier durch die Nahrungsmittel"),
                                     namen, [this] { Combo1_Click(); });
+    // Die Klappliste ist rosa; die Knopffläche des Feldes hellt der Stil auf.
     Fenster::faerbe(Combo1, QColor(0xFF, 0xC0, 0xC0), {QPalette::Base, QPalette::Button});
     nummer = 1;
     Anzeige();

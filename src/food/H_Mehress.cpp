@@ -76,6 +76,12 @@ void H_Mehress::List1_Click() {
 void H_Mehress::Zeigen() {
     constexpr int R = Satzlaenge::WeitereNahrung;
     List2->clear();
-    for (int j = 1; j <= R; ++j)
-        List2->addItem(QLatin1Char(' ') + WeitereNahrungText(SatzZelle(weitere, j, R)));
+    // Jede Zeile nur so hoch wie die Schrift: so passen alle sieben ohne Bildlaufleiste.
+    const QSize zeile(List2->fontMetrics().averageCharWidth() * 58, List2->fontMetrics().height());
+    for (int j = 1; j <= R; ++j) {
+        auto* eintrag =
+            new QListWidgetItem(QLatin1Char(' ') + WeitereNahrungText(SatzZelle(weitere, j, R)));
+        eintrag->setSizeHint(zeile);
+        List2->addItem(eintrag);
+    }
 }

@@ -106,7 +106,7 @@ int main(int argc, char* argv[]) {
 
     // Heilnahrung: Nahrungsmittel, Beschwerdenliste, Appetitlosigkeit mit der fünften Speise
     // (Rote Johannisbeere, Name mit Leerzeichen), eine Beschwerde mit nur einer Speise, und die
-    // weiteren Nahrungsmittel mit Kaffee.
+    // weiteren Nahrungsmittel mit den Bohnen (alle sieben Zeilen belegt).
     speichern(Fenster::zeige<H_Essen>(), QStringLiteral("H_Essen"));
     alleSchliessen<H_Essen>();
     speichern(Fenster::zeige<H_Auswahl1>(), QStringLiteral("H_Auswahl1"));
@@ -120,7 +120,7 @@ int main(int argc, char* argv[]) {
     speichern(Fenster::zeige<H_Essen1>(), QStringLiteral("H_Essen1-einzeln"));
     alleSchliessen<H_Essen1>();
     H_Mehress* mehr = Fenster::zeige<H_Mehress>();
-    mehr->findChild<QListWidget*>(QStringLiteral("List1"))->setCurrentRow(6);
+    mehr->findChild<QListWidget*>(QStringLiteral("List1"))->setCurrentRow(2);
     speichern(mehr, QStringLiteral("H_Mehress"));
     alleSchliessen<H_Mehress>();
 
