@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -21,6 +22,7 @@
 #include "plattform/Drucker.h"
 #include "plattform/Meldung.h"
 #include "plattform/Zwischenablage.h"
+#include "shell/Haupt.h"
 
 namespace {
 
@@ -86,6 +88,26 @@ class TestNahrung : public Testbasis {
             if (w) w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(Meldung::test().gezeigt.isEmpty());
+    }
+
+    // F5, F6 und F7 (und die Knöpfe der Symbolleiste mit denselben Befehlen) öffnen die Fenster.
+    void befehle_data() {
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<QString>("fenster");
+        QTest::newRow("F5") << "mAua"
+                            << "H_Auswahl1";
+        QTest::newRow("F6") << "mIss"
+                            << "H_Essen";
+        QTest::newRow("F7") << "mMhr"
+                            << "H_Mehress";
+    }
+    void befehle() {
+        QFETCH(QString, befehl);
+        QFETCH(QString, fenster);
+        Haupt haupt(false);
+        kind<QAction>(&haupt, befehl)->trigger();
+        const QWidget* f = haupt.findChild<QWidget*>(fenster);
+        QVERIFY(f && f->isVisible());
     }
 
     void essenOeffnen() {
