@@ -3,18 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QSlider>
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include "Fenstermessung.h"
 #include "content/Lader.h"
 #include "content/Werte.h"
-#include "fensterbau/Fenster.h"
 #include "plants/H_Alpha.h"
 #include "plants/H_Ausgabe.h"
 #include "plants/H_Auswahl.h"
@@ -23,38 +21,15 @@ namespace {
 
 constexpr qint16 husten = 25;
 
-template <class W>
-void schliessen() {
-    if (Fenster::offen<W>()) Fenster::offen<W>()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 void AlphaAnzeige(benchmark::State& state) {
-    H_Alpha* f = Fenster::zeige<H_Alpha>();
-    QApplication::processEvents();
-    // Gewählt wird wie vom Benutzer: über das Namensfeld.
-    auto* namen = f->findChild<QComboBox*>(QStringLiteral("Combo1"));
-    int n = 0;
-    for (auto _ : state) {
-        namen->setCurrentIndex(n % 60);
-        ++n;
-    }
-    schliessen<H_Alpha>();
+    Fenstermessung::namenBlaettern<H_Alpha>(state);
 }
 BENCHMARK(AlphaAnzeige)->Unit(benchmark::kMillisecond);
 
 void AusgabeSchieberSchritt(benchmark::State& state) {
     KrankheitsWahl = husten;
     PflanzenPosition = 1;
-    H_Ausgabe* f = Fenster::zeige<H_Ausgabe>();
-    QApplication::processEvents();
-    auto* schieber = f->findChild<QSlider*>(QStringLiteral("Slider1"));
-    int schritt = 0;
-    for (auto _ : state) {
-        schieber->setValue(schritt % 8 + 1);
-        ++schritt;
-    }
-    schliessen<H_Ausgabe>();
+    Fenstermessung::schieberBlaettern<H_Ausgabe>(state);
 }
 BENCHMARK(AusgabeSchieberSchritt)->Unit(benchmark::kMillisecond);
 
@@ -62,14 +37,7 @@ template <class W>
 void Oeffnen(benchmark::State& state) {
     KrankheitsWahl = husten;
     PflanzenPosition = 3;
-    for (auto _ : state) {
-        W* f = Fenster::zeige<W>();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(f->winId());
-        state.PauseTiming();
-        schliessen<W>();
-        state.ResumeTiming();
-    }
+    Fenstermessung::oeffnen<W>(state);
 }
 BENCHMARK(Oeffnen<H_Alpha>)->Name("Oeffnen/H_Alpha")->Unit(benchmark::kMillisecond);
 BENCHMARK(Oeffnen<H_Auswahl>)->Name("Oeffnen/H_Auswahl")->Unit(benchmark::kMillisecond);

@@ -12,12 +12,14 @@ Bildkasten::Bildkasten(QWidget* fenster, const QRect& bild, const QRect& zeile1,
                        const QString& tipp)
     : QObject(fenster), fenster_(fenster) {
     bild_ = Bildfeld::erzeugen(fenster, bild, tipp, [this] { klick(); });
-    int nr = 1;
-    for (auto [ort, text] : {std::pair{zeile1, hinweis1}, std::pair{zeile2, hinweis2}}) {
-        auto* l = new QLabel(text, fenster);
-        l->setObjectName(QStringLiteral("Bildhinweis%1").arg(nr++));
-        l->setGeometry(ort);
+    const QRect orte[2] = {zeile1, zeile2};
+    const QString texte[2] = {hinweis1, hinweis2};
+    for (int i = 0; i < 2; ++i) {
+        auto* l = new QLabel(texte[i], fenster);
+        l->setObjectName(QStringLiteral("Bildhinweis%1").arg(i + 1));
+        l->setGeometry(orte[i]);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        hinweise_[i] = l;
     }
 }
 

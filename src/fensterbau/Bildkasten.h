@@ -21,6 +21,8 @@ class Bildkasten : public QObject {
 
     const QString& pfad() const { return pfad_; }
     const QString& titel() const { return titel_; }
+    // Die Hinweiszeile 1 oder 2 unter dem Bild (für Name und Schrift des Fensters).
+    QLabel* hinweis(int nr) const { return hinweise_[nr == 2 ? 1 : 0]; }
 
     // Foto n im Ordner Foto des Programms: Pflanze n, Nahrungsmittel 100 + n.
     static QString Fotopfad(int n);
@@ -30,6 +32,7 @@ class Bildkasten : public QObject {
 
     QWidget* fenster_;
     QLabel* bild_;
+    QLabel* hinweise_[2] = {};
     QString pfad_;
     QString titel_;
 };

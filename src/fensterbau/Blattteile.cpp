@@ -3,10 +3,15 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QEvent>
+#include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+
+#include "fensterbau/Fenster.h"
 
 namespace Blattteile {
 
@@ -109,6 +114,93 @@ QSlider* schieber(QWidget* eltern, const char* name, const QRect& ort, const QSt
         QToolTip::showText(QCursor::pos(), hinweis, s);
     });
     QObject::connect(s, &QSlider::sliderReleased, eltern, [s, zeigen] { zeigen(s->value()); });
+    return s;
+}
+
+int schieberStellen(QSlider* schieber, int anzahl, int gewuenscht,
+                    std::initializer_list<QWidget*> dazu) {
+    const QSignalBlocker still(schieber);  // gezeigt wird danach einmal
+    if (anzahl <= 1) {
+        schieber->setValue(1);
+        schieber->hide();
+        for (QWidget* w : dazu) w->hide();
+        return 1;
+    }
+    const int stelle = qBound(1, gewuenscht, anzahl);
+    schieber->setRange(1, anzahl);
+    schieber->setValue(stelle);
+    schieber->setFocus();
+    return stelle;
+}
+
+QLabel* ueberschrift(QWidget* eltern, const char* name, const QString& text, const QRect& ort,
+                     const QColor& farbe) {
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(ort);
+    l->setFont(Fenster::schrift(18, true));
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Fenster::faerbe(l, farbe);
+    return l;
+}
+
+QListWidget* wahlliste(QWidget* eltern, const char* name, const QRect& ort, qreal punkt,
+                       const QColor& farbe, const QString& tipp) {
+    auto* l = new QListWidget(eltern);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(ort);
+    l->setFont(Fenster::festeSchrift(punkt));
+    l->setToolTip(tipp);
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    Fenster::faerbe(l, farbe);
+    return l;
+}
+
+int gewaehlt(const QListWidget* liste) {
+    const QList<QListWidgetItem*> auswahl = liste->selectedItems();
+    return auswahl.isEmpty() ? 0 : liste->row(auswahl.first()) + 1;
+}
+
+Spalten auswahlfenster(QWidget* fenster, const Fenster::Art& art, const Spalte& l, const Spalte& r,
+                       const QRect& schliessen, const QStringList& namen,
+                       std::function<QStringList(int)> links, std::function<void(int)> rechts) {
+    Fenster::aufbauen(fenster, art);
+    Spalten s{};
+    int i = 0;
+    for (const Spalte* sp : {&l, &r}) {
+        s.kopf[i] =
+            ueberschrift(fenster, sp->kopfName, sp->kopf, sp->kopfOrt, QColor(sp->kopfFarbe));
+        s.liste[i] = wahlliste(fenster, sp->listenName, sp->listenOrt, 14.25,
+                               QColor(sp->listenFarbe), sp->tipp);
+        ++i;
+    }
+    s.schliessen = Fenster::knopf(fenster, "Command1", QStringLiteral("&Schließen"),
+                                  QStringLiteral("hier schließen Sie das Fenster"), schliessen);
+    QObject::connect(s.schliessen, &QPushButton::clicked, fenster, &QWidget::close);
+    QListWidget* linkeListe = s.liste[0];
+    QListWidget* rechteListe = s.liste[1];
+    // Gewählt wird über die Markierung, nicht über den Fokusrahmen: so wählt schon das bloße
+    // Hineintabben in die rechte Liste nichts, jeder Pfeiltastenschritt aber doch.
+    QObject::connect(linkeListe, &QListWidget::itemSelectionChanged, fenster,
+                     [linkeListe, rechteListe, links] {
+                         const int wahl = gewaehlt(linkeListe);
+                         if (wahl == 0) return;
+                         const QStringList eintraege = links(wahl);
+                         const QSignalBlocker leise(rechteListe);
+                         rechteListe->clear();
+                         rechteListe->addItems(eintraege);
+                     });
+    auto rechtsWahl = [rechteListe, rechts] {
+        const int wahl = gewaehlt(rechteListe);
+        if (wahl > 0) rechts(wahl);
+    };
+    QObject::connect(rechteListe, &QListWidget::itemSelectionChanged, fenster, rechtsWahl);
+    // Ein Klick auf den schon markierten Eintrag wählt ihn erneut (etwa nach dem Schließen
+    // des geöffneten Fensters).
+    QObject::connect(rechteListe, &QListWidget::itemClicked, fenster, rechtsWahl);
+    linkeListe->addItems(namen);
+    linkeListe->setCurrentRow(0);
     return s;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QSlider>
 
 #include "content/Kodierung.h"
@@ -28,21 +27,11 @@ H_Ausgabe::H_Ausgabe(QWidget* eltern) : PflanzenBlatt(eltern, "H_Ausgabe", true)
             Pflanzen[i] = v;
         }
     }
-    const int position = qBound(1, int(PflanzenPosition), qMax(1, int(anzahl)));
-
     Slider1 = Blattteile::schieber(
         this, "Slider1", Schieberplatz(), QStringLiteral("durch hier passende Pflanzen blättern"),
         5, [this](int stelle) { Slider1_Change(stelle); },
         [this](int stelle) { return Ziehhinweis(stelle); });
-    if (anzahl > 1) {
-        const QSignalBlocker still(Slider1);  // gezeigt wird einmal, unten
-        Slider1->setRange(1, anzahl);
-        Slider1->setValue(position);
-        // Gleich mit den Pfeiltasten blättern können.
-        Slider1->setFocus();
-    } else {
-        Slider1->hide();
-    }
+    const int position = Blattteile::schieberStellen(Slider1, anzahl, PflanzenPosition);
     if (anzahl > 0) Zeigen(Pflanzen[position]);
 }
 

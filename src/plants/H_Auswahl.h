@@ -1,6 +1,7 @@
 #pragma once
 // Auswahl der Heilkräuter: links die Krankheiten, rechts die Pflanzen, die dabei helfen.
 // Die Wahl einer Pflanze öffnet ihre Beschreibung (H_Ausgabe).
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -18,6 +19,6 @@ class H_Auswahl : public QWidget {
     QListWidget* List2;
     QPushButton* Command1;
 
-    void List1_Click();
-    void List2_Click();
+    static QStringList List1_Click(int wahl);
+    static void List2_Click(int wahl);
 };

@@ -6,6 +6,9 @@
 #include "content/Werte.h"
 #include "fensterbau/Fenster.h"
 #include "fensterbau/Hilfe.h"
+#include "food/H_Auswahl1.h"
+#include "food/H_Essen.h"
+#include "food/H_Mehress.h"
 #include "own_entries/H_Eigene.h"
 #include "plants/H_Alpha.h"
 #include "plants/H_Auswahl.h"
@@ -88,11 +91,29 @@ const auto zeilen = std::to_array<Zeile>({
     {A::Befehl, "mKalt", "E&ingefrieren", "", 0, 11, 8, "Einfriertips", {}, info<2>},
 
     {A::Menue, "mFutter", "Heiln&ahrung"},
-    {A::Befehl, "mAua", "&Beschwerdenliste", "F5", 0, 13, 9, "Beschwerdenliste"},
+    {A::Befehl,
+     "mAua",
+     "&Beschwerdenliste",
+     "F5",
+     0,
+     13,
+     9,
+     "Beschwerdenliste",
+     {},
+     oeffne<H_Auswahl1>},
     {A::Strich, "mStrich90"},
-    {A::Befehl, "mIss", "&Nahrungsmittel", "F6", 0, 14, 10, "Nahrungsmittel"},
+    {A::Befehl, "mIss", "&Nahrungsmittel", "F6", 0, 14, 10, "Nahrungsmittel", {}, oeffne<H_Essen>},
     {A::Strich, "mStrich22"},
-    {A::Befehl, "mMhr", "&weitere Nahrungsmittel", "F7", 0, 15, 11, "weitere Speisen"},
+    {A::Befehl,
+     "mMhr",
+     "&weitere Nahrungsmittel",
+     "F7",
+     0,
+     15,
+     11,
+     "weitere Speisen",
+     {},
+     oeffne<H_Mehress>},
 
     {A::Menue, "mWurz", "&Gewürze"},
     {A::Klappknopf, "Gewuerze", "", "", 0, 17, 12, "Gewürze"},

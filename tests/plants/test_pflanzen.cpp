@@ -1,18 +1,16 @@
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QtTest>
 
+#include "Blattpruefung.h"
 #include "Testbasis.h"
 #include "content/Kodierung.h"
 #include "content/Lader.h"
@@ -30,16 +28,6 @@
 
 namespace {
 
-// Jedes Probebild trägt eine eigene Farbe, damit man sieht, welches geladen wurde.
-QColor bildfarbe(int n) {
-    return QColor::fromHsv((n * 37) % 360, 220, 230);
-}
-
-bool aehnlich(QColor a, QColor b) {
-    return qAbs(a.red() - b.red()) < 24 && qAbs(a.green() - b.green()) < 24 &&
-           qAbs(a.blue() - b.blue()) < 24;
-}
-
 QString zelle(int pflanze, int zeile) {
     return PflanzenText(SatzZelle(pflanze, zeile, 60));
 }
@@ -50,24 +38,17 @@ int krankheit(const QString& name) {
     return 0;
 }
 
-QStringList zeilen(const QListWidget* l) {
-    QStringList z;
-    for (int i = 0; i < l->count(); ++i) z += l->item(i)->text();
-    return z;
-}
-
 // Das Blatt zeigt genau Satz p: Zeilen 2..15 im Raster, 45 Zeilen Beschreibung, Bild p.
 void pruefeBlatt(const PflanzenBlatt* f, int p, bool bildDa) {
     for (int k = 1; k <= 14; ++k)
         QCOMPARE(kind<QLabel>(f, QStringLiteral("Zeile%1").arg(k))->text(), zelle(p, k + 1));
     QStringList beschreibung;
     for (int j = 16; j <= 60; ++j) beschreibung += zelle(p, j);
-    QCOMPARE(zeilen(kind<QListWidget>(f, "List1")), beschreibung);
+    QCOMPARE(listenzeilen(kind<QListWidget>(f, "List1")), beschreibung);
     QCOMPARE(f->AktBildPfad(), AppPfad + QStringLiteral("Foto/%1.jpg").arg(p));
     QCOMPARE(kind<QLabel>(f, "Image1")->pixmap().isNull(), !bildDa);
     if (bildDa) {
-        const QImage bild = kind<QLabel>(f, "Image1")->pixmap().toImage();
-        QVERIFY(aehnlich(bild.pixelColor(bild.rect().center()), bildfarbe(p)));
+        QVERIFY(Probebilder::zeigt(kind<QLabel>(f, "Image1")->pixmap(), p));
     }
 }
 
@@ -76,8 +57,7 @@ void pruefeBlatt(const PflanzenBlatt* f, int p, bool bildDa) {
 class TestPflanzen : public Testbasis {
     Q_OBJECT
   private:
-    QTemporaryDir ordner;
-    QString appPfad;
+    Probebilder bilder;
 
     H_Auswahl* auswahlMit(const QString& name) {
         H_Auswahl* a = Fenster::zeige<H_Auswahl>();
@@ -93,24 +73,13 @@ class TestPflanzen : public Testbasis {
   private slots:
     void initTestCase() {
         AlleLaden();
-        QVERIFY(ordner.isValid());
-        QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("Foto")));
         // Bild 7 fehlt, Bild 8 ist kein Bild.
-        for (int n : {1, 2, 3, 17, 22, 26, 28, 32, 40, 60}) {
-            QImage bild(160, 120, QImage::Format_RGB32);
-            bild.fill(bildfarbe(n));
-            QVERIFY(bild.save(ordner.filePath(QStringLiteral("Foto/%1.jpg").arg(n))));
-        }
-        QFile kaputt(ordner.filePath(QStringLiteral("Foto/8.jpg")));
-        QVERIFY(kaputt.open(QIODevice::WriteOnly));
-        kaputt.write("kein JPEG");
-        kaputt.close();
-        appPfad = ordner.path() + QLatin1Char('/');
+        QVERIFY(bilder.anlegen({1, 2, 3, 17, 22, 26, 28, 32, 40, 60}, 8));
     }
     void init() {
         Testbasis::init();
         WerteZuruecksetzen();
-        AppPfad = appPfad;
+        AppPfad = bilder.pfad();
         Meldung::test() = {};
         Drucker::test() = {};
     }
@@ -242,7 +211,7 @@ class TestPflanzen : public Testbasis {
         if (!krankheit.isEmpty())
             kind<QListWidget>(a, "List1")->setCurrentRow(::krankheit(krankheit) - 1);
         QCOMPARE(KrankheitsWahl, qint16(krankheit.isEmpty() ? 1 : ::krankheit(krankheit)));
-        QCOMPARE(zeilen(kind<QListWidget>(a, "List2")), pflanzen);
+        QCOMPARE(listenzeilen(kind<QListWidget>(a, "List2")), pflanzen);
         QVERIFY(kind<QListWidget>(a, "List2")->selectedItems().isEmpty());
         QVERIFY(!Fenster::offen<H_Ausgabe>());
     }
@@ -320,13 +289,13 @@ class TestPflanzen : public Testbasis {
         H_Ausgabe* f = ausgabe(QStringLiteral("Verstopfung"), 2);
         QVERIFY(f);
         const QString vorher = kind<QLabel>(f, "Label8")->text();
-        const QStringList liste = zeilen(kind<QListWidget>(f, "List1"));
+        const QStringList liste = listenzeilen(kind<QListWidget>(f, "List1"));
         kind<QSlider>(f, "Slider1")->setSliderDown(true);
         kind<QSlider>(f, "Slider1")->setSliderPosition(1);
         QCOMPARE(kind<QSlider>(f, "Slider1")->property("ziehhinweis").toString(),
                  QStringLiteral("Hagebutte (heckenrose)"));
         QCOMPARE(kind<QLabel>(f, "Label8")->text(), vorher);
-        QCOMPARE(zeilen(kind<QListWidget>(f, "List1")), liste);
+        QCOMPARE(listenzeilen(kind<QListWidget>(f, "List1")), liste);
         kind<QSlider>(f, "Slider1")->setSliderDown(false);
         QCOMPARE(kind<QLabel>(f, "Label8")->text(), QStringLiteral("HAGEBUTTE (Heckenrose)"));
         pruefeBlatt(f, 22, true);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QListWidget>
 #include <QPainter>
 #include <QSlider>
 #include <QTabWidget>
@@ -29,6 +30,11 @@
 
 // Seelische Ursachen
 #include "causes/H_Seele.h"
+// Heilnahrung
+#include "food/H_Auswahl1.h"
+#include "food/H_Essen.h"
+#include "food/H_Essen1.h"
+#include "food/H_Mehress.h"
 
 namespace {
 
@@ -112,6 +118,26 @@ int main(int argc, char* argv[]) {
         speichern(seele, QStringLiteral("H_Seele-Nase"));
     }
     alleSchliessen<H_Seele>();
+
+    // Heilnahrung: Nahrungsmittel, Beschwerdenliste, Appetitlosigkeit mit der fünften Speise
+    // (Rote Johannisbeere, Name mit Leerzeichen), eine Beschwerde mit nur einer Speise, und die
+    // weiteren Nahrungsmittel mit den Bohnen (alle sieben Zeilen belegt).
+    speichern(Fenster::zeige<H_Essen>(), QStringLiteral("H_Essen"));
+    alleSchliessen<H_Essen>();
+    speichern(Fenster::zeige<H_Auswahl1>(), QStringLiteral("H_Auswahl1"));
+    alleSchliessen<H_Auswahl1>();
+    BeschwerdenWahl = 1;
+    NahrungsPosition = 5;
+    speichern(Fenster::zeige<H_Essen1>(), QStringLiteral("H_Essen1"));
+    alleSchliessen<H_Essen1>();
+    BeschwerdenWahl = 3;
+    NahrungsPosition = 1;
+    speichern(Fenster::zeige<H_Essen1>(), QStringLiteral("H_Essen1-einzeln"));
+    alleSchliessen<H_Essen1>();
+    H_Mehress* mehr = Fenster::zeige<H_Mehress>();
+    mehr->findChild<QListWidget*>(QStringLiteral("List1"))->setCurrentRow(2);
+    speichern(mehr, QStringLiteral("H_Mehress"));
+    alleSchliessen<H_Mehress>();
 
     Copy* copy = Fenster::zeige<Copy>();
     speichern(copy, QStringLiteral("Copy-Velmor"));
