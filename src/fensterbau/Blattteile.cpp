@@ -25,18 +25,20 @@ class GleicheZeilen : public QStyledItemDelegate {
     int zeichen_;
 };
 
-// Meldet das Loslassen einer Taste im Namensfeld.
+// Meldet das Loslassen (oder Drücken) einer Taste im Namensfeld.
 class TastenWaechter : public QObject {
   public:
-    TastenWaechter(QObject* eltern, std::function<void()> los)
-        : QObject(eltern), los_(std::move(los)) {}
+    TastenWaechter(QObject* eltern, std::function<void()> los,
+                   QEvent::Type art = QEvent::KeyRelease)
+        : QObject(eltern), los_(std::move(los)), art_(art) {}
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::KeyRelease) los_();
+        if (e->type() == art_) los_();
         return QObject::eventFilter(o, e);
     }
 
   private:
     std::function<void()> los_;
+    QEvent::Type art_;
 };
 
 }  // namespace
@@ -66,6 +68,18 @@ QStringList zeilen(const QListWidget* liste) {
     return z;
 }
 
+QStringList mitTitel(const QString& titel, const QListWidget* liste) {
+    QStringList z = zeilen(liste);
+    if (z.isEmpty()) return z;
+    for (QString& zeile : z) {
+        qsizetype n = zeile.size();
+        while (n > 0 && zeile.at(n - 1) == QLatin1Char(' ')) --n;
+        zeile.truncate(n);
+    }
+    z.prepend(titel);
+    return z;
+}
+
 QComboBox* namensfeld(QWidget* eltern, const char* name, const QRect& ort, const QFont& schrift,
                       const QString& tipp, const QStringList& namen,
                       std::function<void()> gewaehlt) {
@@ -84,6 +98,11 @@ QComboBox* namensfeld(QWidget* eltern, const char* name, const QRect& ort, const
     QObject::connect(c, &QComboBox::currentIndexChanged, eltern, [gewaehlt] { gewaehlt(); });
     c->installEventFilter(new TastenWaechter(c, gewaehlt));
     return c;
+}
+
+void beiTastendruck(QWidget* element, std::function<void()> gedrueckt) {
+    element->installEventFilter(
+        new TastenWaechter(element, std::move(gedrueckt), QEvent::KeyPress));
 }
 
 QSlider* schieber(QWidget* eltern, const char* name, const QRect& ort, const QString& tipp,

@@ -25,6 +25,11 @@
 #include "plants/H_Ausgabe.h"
 #include "plants/H_Auswahl.h"
 
+// Drogenkunde und Gewürze
+#include "panels/H_Droge.h"
+#include "panels/H_Info1.h"
+#include "panels/H_Infobox.h"
+
 namespace {
 
 QDir ziel;
@@ -96,6 +101,21 @@ int main(int argc, char* argv[]) {
     PflanzenPosition = 3;
     speichern(Fenster::zeige<H_Ausgabe>(), QStringLiteral("H_Ausgabe"));
     alleSchliessen<H_Ausgabe>();
+
+    // Drogenkunde: die erste und die letzte Gruppe; Gewürze: Cayenne (Eintrag und Überschrift
+    // verschieden) und Vanille (ohne Leerzeile am Ende); die Heilwirkungen.
+    for (qint16 gruppe : {1, 10}) {
+        DrogenWahl = gruppe;
+        speichern(Fenster::zeige<H_Droge>(), QStringLiteral("H_Droge-%1").arg(gruppe));
+        alleSchliessen<H_Droge>();
+    }
+    for (qint16 gewuerz : {2, 8}) {
+        GewuerzWahl = gewuerz;
+        speichern(Fenster::zeige<H_Infobox>(), QStringLiteral("H_Infobox-%1").arg(gewuerz));
+        alleSchliessen<H_Infobox>();
+    }
+    speichern(Fenster::zeige<H_Info1>(), QStringLiteral("H_Info1"));
+    alleSchliessen<H_Info1>();
 
     Copy* copy = Fenster::zeige<Copy>();
     speichern(copy, QStringLiteral("Copy-Velmor"));
