@@ -3,10 +3,12 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QListWidget>
 #include <QSlider>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+#include <QtMath>
 
 namespace Blattteile {
 
@@ -17,8 +19,10 @@ class GleicheZeilen : public QStyledItemDelegate {
   public:
     GleicheZeilen(QObject* eltern, int zeichen) : QStyledItemDelegate(eltern), zeichen_(zeichen) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-        return {option.fontMetrics.averageCharWidth() * zeichen_ + 8,
-                option.fontMetrics.height() + 1};
+        // Die genaue Zeichenbreite: die ganzzahlige rundet etwa bei Courier New 12 Punkt von 9,6
+        // auf 10 Bildpunkte auf und schöbe eine überflüssige waagrechte Bildlaufleiste ein.
+        const qreal zeichenbreite = QFontMetricsF(option.font).horizontalAdvance(QLatin1Char('M'));
+        return {qCeil(zeichenbreite * zeichen_) + 8, option.fontMetrics.height() + 1};
     }
 
   private:

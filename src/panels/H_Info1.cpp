@@ -35,11 +35,17 @@ H_Info1::H_Info1(QWidget* eltern) : QWidget(eltern) {
     Label2->setFont(schrift);
     Fenster::faerbe(Label2, Qt::black, {QPalette::WindowText});
 
-    List1 = Blattteile::zeilenliste(this, "List1", Fenster::rechteck(90, 900, 8625, 4110),
-                                    Fenster::festeSchrift(12), 60);
-    Fenster::faerbe(List1, QColor(0xFF, 0xE0, 0xC0), {QPalette::Base});
     QStringList text;
-    for (int i = ersteZelle; i <= GewuerzText.Groesse; ++i) text += GewuerzText(i);
+    qsizetype breite = 0;
+    for (int i = ersteZelle; i <= GewuerzText.Groesse; ++i) {
+        text += GewuerzText(i);
+        breite = qMax(breite, text.last().size());
+    }
+    // So breit wie die längste Zeile: die Liste ist schmaler als 60 Zeichen, ihre Zeilen aber
+    // auch, und so erscheint keine waagrechte Bildlaufleiste ohne Not.
+    List1 = Blattteile::zeilenliste(this, "List1", Fenster::rechteck(90, 900, 8625, 4110),
+                                    Fenster::festeSchrift(12), int(breite));
+    Fenster::faerbe(List1, QColor(0xFF, 0xE0, 0xC0), {QPalette::Base});
     Blattteile::fuellen(List1, text);
 
     Druckleiste::anlegen(

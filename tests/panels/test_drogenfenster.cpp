@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
@@ -45,6 +46,13 @@ QWidget* offenesFenster(const QString& name) {
     if (name == u"H_Droge") return Fenster::offen<H_Droge>();
     if (name == u"H_Infobox") return Fenster::offen<H_Infobox>();
     return Fenster::offen<H_Info1>();
+}
+
+// Jede Zeile passt in die Liste; sonst wäre sie abgeschnitten und bräuchte eine waagrechte
+// Bildlaufleiste.
+bool passt(QListWidget* liste) {
+    QCoreApplication::processEvents();
+    return liste->horizontalScrollBar()->maximum() == 0;
 }
 
 QString listeVon(const QString& fenster) {
@@ -142,6 +150,7 @@ class TestDrogenfenster : public Testbasis {
         QCOMPARE(kind<QComboBox>(f, "Combo1")->count(), 10);
         QCOMPARE(kind<QComboBox>(f, "Combo1")->currentText(), DrogenText(b + 1));
         QCOMPARE(zeilen(kind<QListWidget>(f, "List1")), zellen(DrogenText, b + 3, b + 24));
+        QVERIFY(passt(kind<QListWidget>(f, "List1")));
     }
 
     // Die Auswahlliste schreibt DrogenWahl; Pfeiltasten wählen, jedes Loslassen füllt neu.
@@ -193,6 +202,7 @@ class TestDrogenfenster : public Testbasis {
         QVERIFY(z.first().startsWith(u"lat.Bezeichnung: "_s));
         // Nur die Vanille endet ohne Leerzeile.
         QCOMPARE(z.last().isEmpty(), eintrag != u"Vanille");
+        QVERIFY(passt(kind<QListWidget>(f, "InfoAusgabe")));
     }
 
     // Ohne gültige Wahl und bei einem Text, der keinem Eintrag genau gleicht, bleibt die Liste
@@ -249,6 +259,7 @@ class TestDrogenfenster : public Testbasis {
         QCOMPARE(z.size(), 41);
         QCOMPARE(z, zellen(GewuerzText, 202, 242));
         QCOMPARE(z.first(), u"Schweißhemmend:"_s);
+        QVERIFY(passt(kind<QListWidget>(f, "List1")));
     }
 
     // Eine zweite Wahl im Hauptfenster merkt sich die Nummer und holt das offene Fenster

@@ -2,6 +2,7 @@
 // damit man das Aussehen ohne Bildschirm prüfen kann.
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
 #include <QPainter>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -114,7 +115,11 @@ int main(int argc, char* argv[]) {
         speichern(Fenster::zeige<H_Infobox>(), QStringLiteral("H_Infobox-%1").arg(gewuerz));
         alleSchliessen<H_Infobox>();
     }
-    speichern(Fenster::zeige<H_Info1>(), QStringLiteral("H_Info1"));
+    H_Info1* heilwirkung = Fenster::zeige<H_Info1>();
+    speichern(heilwirkung, QStringLiteral("H_Info1"));
+    // Das Ende der Liste mit den längsten Zeilen.
+    heilwirkung->findChild<QListWidget*>(QStringLiteral("List1"))->scrollToBottom();
+    speichern(heilwirkung, QStringLiteral("H_Info1-Ende"));
     alleSchliessen<H_Info1>();
 
     Copy* copy = Fenster::zeige<Copy>();
