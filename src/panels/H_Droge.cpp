@@ -28,11 +28,11 @@ H_Droge::H_Droge(QWidget* eltern) : QWidget(eltern) {
     QFrame* Frame1 =
         Fenster::rahmen(this, "Frame1", Fenster::rechteck(90, 60, 9645, 585), rahmenFarbe);
 
-    QStringList titel_;
-    for (int k = 1; k <= gruppen; ++k) titel_ += titel(k);
+    QStringList alleTitel;
+    for (int k = 1; k <= gruppen; ++k) alleTitel += titel(k);
     Combo1 = Blattteile::namensfeld(
         Frame1, "Combo1", Fenster::rechteck(90, 150, 9465, 420), Fenster::schrift(12, true),
-        QStringLiteral("Wählen Sie hier aus"), titel_, [this] { Combo1_Click(); });
+        QStringLiteral("Wählen Sie hier aus"), alleTitel, [this] { Combo1_Click(); });
     Fenster::faerbe(Combo1, rahmenFarbe, {QPalette::Button, QPalette::Base});
 
     List1 = Blattteile::zeilenliste(this, "List1", Fenster::rechteck(90, 750, 9675, 5190),
