@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <QSlider>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+#include <QtMath>
 
 #include "fensterbau/Fenster.h"
 
@@ -22,26 +24,30 @@ class GleicheZeilen : public QStyledItemDelegate {
   public:
     GleicheZeilen(QObject* eltern, int zeichen) : QStyledItemDelegate(eltern), zeichen_(zeichen) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-        return {option.fontMetrics.averageCharWidth() * zeichen_ + 8,
-                option.fontMetrics.height() + 1};
+        // Die genaue Zeichenbreite: die ganzzahlige rundet etwa bei Courier New 12 Punkt von 9,6
+        // auf 10 Bildpunkte auf und schöbe eine überflüssige waagrechte Bildlaufleiste ein.
+        const qreal zeichenbreite = QFontMetricsF(option.font).horizontalAdvance(QLatin1Char('M'));
+        return {qCeil(zeichenbreite * zeichen_) + 8, option.fontMetrics.height() + 1};
     }
 
   private:
     int zeichen_;
 };
 
-// Meldet das Loslassen einer Taste im Namensfeld.
+// Meldet das Loslassen (oder Drücken) einer Taste im Namensfeld.
 class TastenWaechter : public QObject {
   public:
-    TastenWaechter(QObject* eltern, std::function<void()> los)
-        : QObject(eltern), los_(std::move(los)) {}
+    TastenWaechter(QObject* eltern, std::function<void()> los,
+                   QEvent::Type art = QEvent::KeyRelease)
+        : QObject(eltern), los_(std::move(los)), art_(art) {}
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::KeyRelease) los_();
+        if (e->type() == art_) los_();
         return QObject::eventFilter(o, e);
     }
 
   private:
     std::function<void()> los_;
+    QEvent::Type art_;
 };
 
 }  // namespace
@@ -71,6 +77,18 @@ QStringList zeilen(const QListWidget* liste) {
     return z;
 }
 
+QStringList mitTitel(const QString& titel, const QListWidget* liste) {
+    QStringList z = zeilen(liste);
+    if (z.isEmpty()) return z;
+    for (QString& zeile : z) {
+        qsizetype n = zeile.size();
+        while (n > 0 && zeile.at(n - 1) == QLatin1Char(' ')) --n;
+        zeile.truncate(n);
+    }
+    z.prepend(titel);
+    return z;
+}
+
 QComboBox* namensfeld(QWidget* eltern, const char* name, const QRect& ort, const QFont& schrift,
                       const QString& tipp, const QStringList& namen,
                       std::function<void()> gewaehlt) {
@@ -89,6 +107,11 @@ QComboBox* namensfeld(QWidget* eltern, const char* name, const QRect& ort, const
     QObject::connect(c, &QComboBox::currentIndexChanged, eltern, [gewaehlt] { gewaehlt(); });
     c->installEventFilter(new TastenWaechter(c, gewaehlt));
     return c;
+}
+
+void beiTastendruck(QWidget* element, std::function<void()> gedrueckt) {
+    element->installEventFilter(
+        new TastenWaechter(element, std::move(gedrueckt), QEvent::KeyPress));
 }
 
 QSlider* schieber(QWidget* eltern, const char* name, const QRect& ort, const QString& tipp,

@@ -28,6 +28,9 @@ QListWidget* zeilenliste(QWidget* eltern, const char* name, const QRect& ort, co
 void fuellen(QListWidget* liste, const QStringList& zeilen);
 // Die Zeilen der Liste ohne die leeren am Ende.
 QStringList zeilen(const QListWidget* liste);
+// Zum Drucken und Kopieren: der Titel, dann die Zeilen der Liste ohne Leerzeichen am Zeilenende
+// und ohne die leeren Zeilen am Ende; bei leerer Liste nichts.
+QStringList mitTitel(const QString& titel, const QListWidget* liste);
 
 // Namensfeld (nicht editierbar) mit den Namen; "gewaehlt" läuft bei Klick, bei Änderung des
 // gewählten Eintrags und beim Loslassen einer Taste, also auch bei erneuter Wahl desselben
@@ -35,6 +38,8 @@ QStringList zeilen(const QListWidget* liste);
 QComboBox* namensfeld(QWidget* eltern, const char* name, const QRect& ort, const QFont& schrift,
                       const QString& tipp, const QStringList& namen,
                       std::function<void()> gewaehlt);
+// Meldet zusätzlich jedes Drücken einer Taste, bevor das Element sie verarbeitet.
+void beiTastendruck(QWidget* element, std::function<void()> gedrueckt);
 
 // Waagrechter Schieberegler mit Strich an jeder Stelle, Pfeiltasten 1 und Bildtasten
 // "seite". Jede Änderung außerhalb des Ziehens und das Loslassen rufen "zeigen" mit der

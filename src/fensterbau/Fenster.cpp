@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFrame>
 #include <QKeySequence>
 #include <QPalette>
 #include <QPushButton>
@@ -105,6 +106,15 @@ QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, const
     k->setGeometry(ort);
     k->setToolTip(tipp);
     return k;
+}
+
+QFrame* rahmen(QWidget* eltern, const char* name, const QRect& ort, const QColor& farbe) {
+    auto* r = new QFrame(eltern);
+    r->setObjectName(QLatin1String(name));
+    r->setGeometry(ort);
+    r->setFrameStyle(QFrame::Box | QFrame::Plain);
+    faerbe(r, farbe);
+    return r;
 }
 
 void faerbe(QWidget* w, const QColor& farbe, std::initializer_list<QPalette::ColorRole> rollen) {

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QWidget>
 
+class QFrame;
 class QPushButton;
 
 namespace Fenster {
@@ -61,6 +62,8 @@ QFont festeSchrift(qreal punkt, bool fett = true);
 // Ein Knopf mit Namen, Aufschrift, Hinweis und Platz in Bildpunkten.
 QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, const QString& tipp,
                    const QRect& ort);
+// Ein Rahmen ohne Beschriftung mit Namen, Platz in Bildpunkten und eigener Grundfarbe.
+QFrame* rahmen(QWidget* eltern, const char* name, const QRect& ort, const QColor& farbe);
 // Färbt die Rollen eines Elements; mit der Rolle Window füllt es seinen Hintergrund selbst.
 void faerbe(QWidget* w, const QColor& farbe,
             std::initializer_list<QPalette::ColorRole> rollen = {QPalette::Window, QPalette::Base});

@@ -10,6 +10,9 @@
 #include "food/H_Essen.h"
 #include "food/H_Mehress.h"
 #include "own_entries/H_Eigene.h"
+#include "panels/H_Droge.h"
+#include "panels/H_Info1.h"
+#include "panels/H_Infobox.h"
 #include "plants/H_Alpha.h"
 #include "plants/H_Auswahl.h"
 #include "plattform/Drucker.h"
@@ -29,10 +32,12 @@ void oeffne(Haupt&) {
 template <int n>
 void gewuerz(Haupt&) {
     GewuerzWahl = qint16(n);
+    Fenster::zeige<H_Infobox>();
 }
 template <int n>
 void droge(Haupt&) {
     DrogenWahl = qint16(n);
+    Fenster::zeige<H_Droge>();
 }
 template <int n>
 void info(Haupt&) {
@@ -135,7 +140,7 @@ const auto zeilen = std::to_array<Zeile>({
     {A::Befehl, "mPfeff", "Pfe&ffer", "", 0, 0, 0, "", {17, 7, "Pfeffer"}, gewuerz<7>},
     {A::Befehl, "mVan", "&Vanille", "", 0, 0, 0, "", {17, 8, "Vanille"}, gewuerz<8>},
     {A::Strich, "mStrich91"},
-    {A::Befehl, "mTun", "&Anwendungen", "", 0, 18, 13, "Anwendungen"},
+    {A::Befehl, "mTun", "&Anwendungen", "", 0, 18, 13, "Anwendungen", {}, oeffne<H_Info1>},
 
     {A::Menue, "mDrog", "Drogen-&Info"},
     {A::Klappknopf, "Drogen", "", "", 0, 20, 14, "Drogeninfo"},

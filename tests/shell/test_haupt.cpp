@@ -281,6 +281,9 @@ void TestHaupt::tastenkuerzel() {
     QCOMPARE(DrogenWahl, drogen);
     QCOMPARE(GewuerzWahl, gewuerz);
 
+    // Die Taste hat ihr Fenster geöffnet; Strg+D gilt wieder im aktiven Hauptfenster.
+    haupt->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), haupt.get());
     QTest::keyClick(haupt->windowHandle(), Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(Drucker::test().einrichtungen, 1);
 }

@@ -35,6 +35,10 @@
 #include "food/H_Essen.h"
 #include "food/H_Essen1.h"
 #include "food/H_Mehress.h"
+// Drogenkunde und Gewürze
+#include "panels/H_Droge.h"
+#include "panels/H_Info1.h"
+#include "panels/H_Infobox.h"
 
 namespace {
 
@@ -138,6 +142,24 @@ int main(int argc, char* argv[]) {
     mehr->findChild<QListWidget*>(QStringLiteral("List1"))->setCurrentRow(2);
     speichern(mehr, QStringLiteral("H_Mehress"));
     alleSchliessen<H_Mehress>();
+    // Drogenkunde: die erste und die letzte Gruppe; Gewürze: Cayenne (Eintrag und Überschrift
+    // verschieden) und Vanille (ohne Leerzeile am Ende); die Heilwirkungen.
+    for (qint16 gruppe : {1, 10}) {
+        DrogenWahl = gruppe;
+        speichern(Fenster::zeige<H_Droge>(), QStringLiteral("H_Droge-%1").arg(gruppe));
+        alleSchliessen<H_Droge>();
+    }
+    for (qint16 gewuerz : {2, 8}) {
+        GewuerzWahl = gewuerz;
+        speichern(Fenster::zeige<H_Infobox>(), QStringLiteral("H_Infobox-%1").arg(gewuerz));
+        alleSchliessen<H_Infobox>();
+    }
+    H_Info1* heilwirkung = Fenster::zeige<H_Info1>();
+    speichern(heilwirkung, QStringLiteral("H_Info1"));
+    // Das Ende der Liste mit den längsten Zeilen.
+    heilwirkung->findChild<QListWidget*>(QStringLiteral("List1"))->scrollToBottom();
+    speichern(heilwirkung, QStringLiteral("H_Info1-Ende"));
+    alleSchliessen<H_Info1>();
 
     Copy* copy = Fenster::zeige<Copy>();
     speichern(copy, QStringLiteral("Copy-Velmor"));
