@@ -1,0 +1,74 @@
+// Sammelhinweise und Sammelkalender: den Monat wechseln (Ziel unter 2 ms) und jedes der drei
+// Fenster öffnen (Ziel unter 20 ms), offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QToolButton>
+
+#include "content/Lader.h"
+#include "content/Werte.h"
+#include "fensterbau/Fenster.h"
+#include "panels/H_Info2.h"
+#include "panels/H_Kalender.h"
+#include "panels/H_MonKal.h"
+
+namespace {
+
+template <class W>
+void schliessen() {
+    if (Fenster::offen<W>()) Fenster::offen<W>()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Gewechselt wird wie vom Benutzer: mit den Monatsknöpfen, reihum durch alle zwölf.
+void MonatWechseln(benchmark::State& state) {
+    H_MonKal* f = Fenster::zeige<H_MonKal>();
+    QApplication::processEvents();
+    QList<QToolButton*> knoepfe;
+    for (int m = 1; m <= 12; ++m)
+        knoepfe += f->findChild<QToolButton*>(QStringLiteral("Command%1").arg(m + 1));
+    int n = 0;
+    for (auto _ : state) {
+        knoepfe[n % 12]->click();
+        ++n;
+    }
+    schliessen<H_MonKal>();
+}
+BENCHMARK(MonatWechseln)->Unit(benchmark::kMillisecond);
+
+template <class W>
+void Oeffnen(benchmark::State& state) {
+    for (auto _ : state) {
+        W* f = Fenster::zeige<W>();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(f->winId());
+        state.PauseTiming();
+        schliessen<W>();
+        state.ResumeTiming();
+    }
+}
+void OeffnenSammelhinweise(benchmark::State& state) {
+    InfoWahl = 1;
+    Oeffnen<H_Info2>(state);
+}
+void OeffnenEinfrieren(benchmark::State& state) {
+    InfoWahl = 2;
+    Oeffnen<H_Info2>(state);
+}
+BENCHMARK(OeffnenSammelhinweise)->Name("Oeffnen/H_Info2 Sammeln")->Unit(benchmark::kMillisecond);
+BENCHMARK(OeffnenEinfrieren)->Name("Oeffnen/H_Info2 Einfrieren")->Unit(benchmark::kMillisecond);
+BENCHMARK(Oeffnen<H_Kalender>)->Name("Oeffnen/H_Kalender")->Unit(benchmark::kMillisecond);
+BENCHMARK(Oeffnen<H_MonKal>)->Name("Oeffnen/H_MonKal")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    AlleLaden();
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
