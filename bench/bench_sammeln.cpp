@@ -20,7 +20,8 @@ void schliessen() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Gewechselt wird wie vom Benutzer: mit den Monatsknöpfen, reihum durch alle zwölf.
+// Gewechselt wird wie vom Benutzer: mit den Monatsknöpfen, reihum durch alle zwölf; gemessen
+// bis die neue Liste gezeichnet ist.
 void MonatWechseln(benchmark::State& state) {
     H_MonKal* f = Fenster::zeige<H_MonKal>();
     QApplication::processEvents();
@@ -30,6 +31,7 @@ void MonatWechseln(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         knoepfe[n % 12]->click();
+        QApplication::processEvents();
         ++n;
     }
     schliessen<H_MonKal>();

@@ -29,7 +29,7 @@ H_Info2::H_Info2(QWidget* eltern) : QWidget(eltern) {
         Qt::AlignHCenter | Qt::AlignTop);
 
     List1 = Blattteile::zeilenliste(this, "List1", Fenster::rechteck(90, 690, 9435, 4110),
-                                    Fenster::festeSchrift(12), 62);
+                                    Fenster::festeSchrift(12), 60);
     Fenster::faerbe(List1, QColor(0xFF, 0xE0, 0xC0), {QPalette::Base});
 
     Druckleiste::anlegen(
