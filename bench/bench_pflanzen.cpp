@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include "Fenstermessung.h"
 #include "content/Lader.h"
 #include "content/Werte.h"
 #include "fensterbau/Fenster.h"
@@ -22,12 +23,6 @@
 namespace {
 
 constexpr qint16 husten = 25;
-
-template <class W>
-void schliessen() {
-    if (Fenster::offen<W>()) Fenster::offen<W>()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 void AlphaAnzeige(benchmark::State& state) {
     H_Alpha* f = Fenster::zeige<H_Alpha>();
@@ -62,14 +57,7 @@ template <class W>
 void Oeffnen(benchmark::State& state) {
     KrankheitsWahl = husten;
     PflanzenPosition = 3;
-    for (auto _ : state) {
-        W* f = Fenster::zeige<W>();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(f->winId());
-        state.PauseTiming();
-        schliessen<W>();
-        state.ResumeTiming();
-    }
+    oeffnenMessen<W>(state);
 }
 BENCHMARK(Oeffnen<H_Alpha>)->Name("Oeffnen/H_Alpha")->Unit(benchmark::kMillisecond);
 BENCHMARK(Oeffnen<H_Auswahl>)->Name("Oeffnen/H_Auswahl")->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QToolButton>
 
+#include "Fenstermessung.h"
 #include "content/Lader.h"
 #include "content/Werte.h"
 #include "fensterbau/Fenster.h"
@@ -13,12 +14,6 @@
 #include "panels/H_MonKal.h"
 
 namespace {
-
-template <class W>
-void schliessen() {
-    if (Fenster::offen<W>()) Fenster::offen<W>()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // Gewechselt wird wie vom Benutzer: mit den Monatsknöpfen, reihum durch alle zwölf; gemessen
 // bis die neue Liste gezeichnet ist.
@@ -38,29 +33,18 @@ void MonatWechseln(benchmark::State& state) {
 }
 BENCHMARK(MonatWechseln)->Unit(benchmark::kMillisecond);
 
-template <class W>
-void Oeffnen(benchmark::State& state) {
-    for (auto _ : state) {
-        W* f = Fenster::zeige<W>();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(f->winId());
-        state.PauseTiming();
-        schliessen<W>();
-        state.ResumeTiming();
-    }
-}
 void OeffnenSammelhinweise(benchmark::State& state) {
     InfoWahl = 1;
-    Oeffnen<H_Info2>(state);
+    oeffnenMessen<H_Info2>(state);
 }
 void OeffnenEinfrieren(benchmark::State& state) {
     InfoWahl = 2;
-    Oeffnen<H_Info2>(state);
+    oeffnenMessen<H_Info2>(state);
 }
 BENCHMARK(OeffnenSammelhinweise)->Name("Oeffnen/H_Info2 Sammeln")->Unit(benchmark::kMillisecond);
 BENCHMARK(OeffnenEinfrieren)->Name("Oeffnen/H_Info2 Einfrieren")->Unit(benchmark::kMillisecond);
-BENCHMARK(Oeffnen<H_Kalender>)->Name("Oeffnen/H_Kalender")->Unit(benchmark::kMillisecond);
-BENCHMARK(Oeffnen<H_MonKal>)->Name("Oeffnen/H_MonKal")->Unit(benchmark::kMillisecond);
+BENCHMARK(oeffnenMessen<H_Kalender>)->Name("Oeffnen/H_Kalender")->Unit(benchmark::kMillisecond);
+BENCHMARK(oeffnenMessen<H_MonKal>)->Name("Oeffnen/H_MonKal")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

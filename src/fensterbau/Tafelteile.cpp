@@ -30,6 +30,13 @@ QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, con
     return l;
 }
 
+QListWidget* liste(QWidget* eltern, const char* name, const QRect& ort, const QColor& grund,
+                   int zeichen) {
+    QListWidget* l = Blattteile::zeilenliste(eltern, name, ort, Fenster::festeSchrift(12), zeichen);
+    Fenster::faerbe(l, grund, {QPalette::Base});
+    return l;
+}
+
 QStringList text(const QStringList& kopf, const QListWidget* liste) {
     QStringList t = kopf;
     for (QString z : Blattteile::zeilen(liste)) {

@@ -21,6 +21,10 @@ QFrame* flaeche(QWidget* eltern, const char* name, const QRect& ort, const QColo
 QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, const QRect& ort,
                      const QFont& schrift, const QColor& farbe, Qt::Alignment ausrichtung);
 
+// Zeilenliste in "Courier New" 12 Punkt fett auf farbigem Grund, höchstens "zeichen" breit.
+QListWidget* liste(QWidget* eltern, const char* name, const QRect& ort, const QColor& grund,
+                   int zeichen);
+
 // Die Kopfzeilen, dann die Zeilen der Liste: ohne Blanks am Zeilenende und ohne die leeren
 // Zeilen am Schluss, damit Ausdruck und Zwischenablage nichts Unsichtbares tragen.
 QStringList text(const QStringList& kopf, const QListWidget* liste);

@@ -28,9 +28,8 @@ H_Info2::H_Info2(QWidget* eltern) : QWidget(eltern) {
         Fenster::rechteck(75, 180, 9285, 465), ueberschrift, Qt::black,
         Qt::AlignHCenter | Qt::AlignTop);
 
-    List1 = Blattteile::zeilenliste(this, "List1", Fenster::rechteck(90, 690, 9435, 4110),
-                                    Fenster::festeSchrift(12), 60);
-    Fenster::faerbe(List1, QColor(0xFF, 0xE0, 0xC0), {QPalette::Base});
+    List1 = Tafelteile::liste(this, "List1", Fenster::rechteck(90, 690, 9435, 4110),
+                              QColor(0xFF, 0xE0, 0xC0), 60);
 
     Druckleiste::anlegen(
         this,

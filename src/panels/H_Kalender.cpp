@@ -30,9 +30,8 @@ H_Kalender::H_Kalender(QWidget* eltern) : QWidget(eltern) {
                                       Fenster::schrift(9.75, true), Qt::black,
                                       Qt::AlignLeft | Qt::AlignTop);
 
-    List2 = Blattteile::zeilenliste(this, "List2", Fenster::rechteck(60, 570, 9975, 5730),
-                                    Fenster::festeSchrift(12), 62);
-    Fenster::faerbe(List2, QColor(0xC0, 0xFF, 0xC0), {QPalette::Base});
+    List2 = Tafelteile::liste(this, "List2", Fenster::rechteck(60, 570, 9975, 5730),
+                              QColor(0xC0, 0xFF, 0xC0), 62);
 
     Druckleiste::anlegen(
         this,

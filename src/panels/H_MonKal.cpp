@@ -64,9 +64,8 @@ H_MonKal::H_MonKal(QWidget* eltern) : QWidget(eltern) {
                                       Fenster::festeSchrift(11.25), QColor(0x00, 0x00, 0x80),
                                       Qt::AlignLeft | Qt::AlignTop);
 
-    List1 = Blattteile::zeilenliste(this, "List1", Fenster::rechteck(150, 3720, 9495, 3570),
-                                    Fenster::festeSchrift(12), 60);
-    Fenster::faerbe(List1, QColor(0xFF, 0xFF, 0xC0), {QPalette::Base});
+    List1 = Tafelteile::liste(this, "List1", Fenster::rechteck(150, 3720, 9495, 3570),
+                              QColor(0xFF, 0xFF, 0xC0), 60);
 
     Druckleiste::anlegen(
         this,

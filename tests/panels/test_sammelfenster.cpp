@@ -37,6 +37,12 @@ QStringList zellen(const Tabelle<N>& t, int von, int bis) {
     return z;
 }
 
+QWidget* oeffne(const QString& fenster) {
+    if (fenster == QLatin1String("H_Info2")) return Fenster::zeige<H_Info2>();
+    if (fenster == QLatin1String("H_Kalender")) return Fenster::zeige<H_Kalender>();
+    return Fenster::zeige<H_MonKal>();
+}
+
 // Drückt den Knopf des Monats m (Command2 ist der Januar).
 void monat(H_MonKal* f, int m) {
     QTest::mouseClick(kind<QToolButton>(f, QStringLiteral("Command%1").arg(m + 1)), Qt::LeftButton);
@@ -76,6 +82,31 @@ class TestSammelfenster : public Testbasis {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    void fenster_data() {
+        QTest::addColumn<QString>("fenster");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QSize>("twips");
+        QTest::addColumn<int>("hilfe");
+        QTest::newRow("H_Info2") << "H_Info2"
+                                 << "Velmor-Information" << QSize(9600, 5355) << 48;
+        QTest::newRow("H_Kalender") << "H_Kalender"
+                                    << "Jahres-Sammelkalender" << QSize(10110, 6840) << 46;
+        QTest::newRow("H_MonKal") << "H_MonKal"
+                                  << "Monats-Sammelkalender" << QSize(9720, 7950) << 47;
+    }
+    void fenster() {
+        QFETCH(QString, fenster);
+        QFETCH(QString, titel);
+        QFETCH(QSize, twips);
+        QFETCH(int, hilfe);
+        const QWidget* f = oeffne(fenster);
+        QCOMPARE(f->objectName(), fenster);
+        QCOMPARE(f->windowTitle(), titel);
+        QCOMPARE(f->size(), Fenster::groesse(twips.width(), twips.height()));
+        QCOMPARE(f->minimumSize(), f->maximumSize());
+        QCOMPARE(f->property("hilfeKontext").toInt(), hilfe);
+    }
+
     void hinweise_data() {
         QTest::addColumn<int>("wahl");
         QTest::addColumn<QString>("ueberschrift");
@@ -98,9 +129,6 @@ class TestSammelfenster : public Testbasis {
         QFETCH(QList<int>, blank);
         InfoWahl = qint16(wahl);
         H_Info2* f = Fenster::zeige<H_Info2>();
-        QCOMPARE(f->windowTitle(), QStringLiteral("Velmor-Information"));
-        QCOMPARE(f->size(), Fenster::groesse(9600, 5355));
-        QCOMPARE(f->property("hilfeKontext").toInt(), 48);
         QCOMPARE(kind<QLabel>(f, "Label1")->text(), ueberschrift);
         const QStringList ist = zeilen(kind<QListWidget>(f, "List1"));
         QCOMPARE(ist, wahl == 1 ? zellen(HinweisText, 1, 67) : zellen(EinfrierText, 1, 11));
@@ -134,9 +162,6 @@ class TestSammelfenster : public Testbasis {
         klappeintrag(1);
         H_Kalender* f = Fenster::offen<H_Kalender>();
         QVERIFY(f);
-        QCOMPARE(f->windowTitle(), QStringLiteral("Jahres-Sammelkalender"));
-        QCOMPARE(f->size(), Fenster::groesse(10110, 6840));
-        QCOMPARE(f->property("hilfeKontext").toInt(), 46);
         const QString kopf = kind<QLabel>(f, "Label1")->text();
         QCOMPARE(kopf.size(), 123);
         const QStringList woerter{"Name", "Fundort", "Pflanzenteil", "Erntezeit"};
@@ -175,9 +200,6 @@ class TestSammelfenster : public Testbasis {
         klappeintrag(2);
         H_MonKal* f = Fenster::offen<H_MonKal>();
         QVERIFY(f);
-        QCOMPARE(f->windowTitle(), QStringLiteral("Monats-Sammelkalender"));
-        QCOMPARE(f->size(), Fenster::groesse(9720, 7950));
-        QCOMPARE(f->property("hilfeKontext").toInt(), 47);
         QCOMPARE(kind<QLabel>(f, "Label2")->text(), H_MonKal::Kopf);
         QCOMPARE(H_MonKal::Kopf.size(), 62);
         const char* namen[] = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
@@ -268,14 +290,8 @@ class TestSammelfenster : public Testbasis {
         QFETCH(QStringList, kopf);
         QFETCH(QList<int>, spalten);
         InfoWahl = 1;
-        QWidget* f = nullptr;
-        if (fenster == QLatin1String("H_Info2")) f = Fenster::zeige<H_Info2>();
-        if (fenster == QLatin1String("H_Kalender")) f = Fenster::zeige<H_Kalender>();
-        if (fenster == QLatin1String("H_MonKal")) {
-            f = Fenster::zeige<H_MonKal>();
-            monat(static_cast<H_MonKal*>(f), 6);
-        }
-        QVERIFY(f);
+        QWidget* f = oeffne(fenster);
+        if (auto* monkal = dynamic_cast<H_MonKal*>(f)) monat(monkal, 6);
         // Die Wörter des Druckkopfs stehen genau über den Spalten der Zeilen.
         const QString druckkopf = kopf.value(2);
         const QStringList woerter = druckkopf.split(QLatin1Char(' '), Qt::SkipEmptyParts);
