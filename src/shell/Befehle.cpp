@@ -13,6 +13,9 @@
 #include "panels/H_Droge.h"
 #include "panels/H_Info1.h"
 #include "panels/H_Infobox.h"
+#include "panels/H_Info2.h"
+#include "panels/H_Kalender.h"
+#include "panels/H_MonKal.h"
 #include "plants/H_Alpha.h"
 #include "plants/H_Auswahl.h"
 #include "plattform/Drucker.h"
@@ -39,9 +42,11 @@ void droge(Haupt&) {
     DrogenWahl = qint16(n);
     Fenster::zeige<H_Droge>();
 }
+// Ein schon offenes Hinweisfenster kommt nur nach vorn und zeigt weiter seinen Text.
 template <int n>
 void info(Haupt&) {
     InfoWahl = qint16(n);
+    Fenster::zeige<H_Info2>();
 }
 
 void druckereinrichtung(Haupt& h) {
@@ -90,8 +95,26 @@ const auto zeilen = std::to_array<Zeile>({
     {A::Strich, "mStrich89"},
     {A::Menue, "mSam", "Sammel&kalender", "", 1},
     {A::Klappknopf, "Sammelkalender", "", "", 0, 9, 6, "Sammelkalender"},
-    {A::Befehl, "mJahr", "&Jahres-Sammelkalender", "", 1, 0, 0, "", {9, 1, "Jahreskalender"}},
-    {A::Befehl, "mMonat", "&Monats-Kalender", "", 1, 0, 0, "", {9, 2, "Monatskalender"}},
+    {A::Befehl,
+     "mJahr",
+     "&Jahres-Sammelkalender",
+     "",
+     1,
+     0,
+     0,
+     "",
+     {9, 1, "Jahreskalender"},
+     oeffne<H_Kalender>},
+    {A::Befehl,
+     "mMonat",
+     "&Monats-Kalender",
+     "",
+     1,
+     0,
+     0,
+     "",
+     {9, 2, "Monatskalender"},
+     oeffne<H_MonKal>},
     {A::Befehl, "mMerk", "&Sammelhinweise", "", 0, 10, 7, "Sammelhinweise", {}, info<1>},
     {A::Befehl, "mKalt", "E&ingefrieren", "", 0, 11, 8, "Einfriertips", {}, info<2>},
 

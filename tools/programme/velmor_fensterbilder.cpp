@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QToolButton>
 
 #include "content/Lader.h"
 #include "content/Werte.h"
@@ -39,6 +40,10 @@
 #include "panels/H_Droge.h"
 #include "panels/H_Info1.h"
 #include "panels/H_Infobox.h"
+// Sammelhinweise und Sammelkalender
+#include "panels/H_Info2.h"
+#include "panels/H_Kalender.h"
+#include "panels/H_MonKal.h"
 
 namespace {
 
@@ -160,6 +165,21 @@ int main(int argc, char* argv[]) {
     heilwirkung->findChild<QListWidget*>(QStringLiteral("List1"))->scrollToBottom();
     speichern(heilwirkung, QStringLiteral("H_Info1-Ende"));
     alleSchliessen<H_Info1>();
+    // Sammelhinweise, Einfrieren, Jahreskalender und der Monatskalender im Januar und Juni.
+    InfoWahl = 1;
+    speichern(Fenster::zeige<H_Info2>(), QStringLiteral("H_Info2-Sammeln"));
+    alleSchliessen<H_Info2>();
+    InfoWahl = 2;
+    speichern(Fenster::zeige<H_Info2>(), QStringLiteral("H_Info2-Einfrieren"));
+    alleSchliessen<H_Info2>();
+    InfoWahl = 0;
+    speichern(Fenster::zeige<H_Kalender>(), QStringLiteral("H_Kalender"));
+    alleSchliessen<H_Kalender>();
+    H_MonKal* monkal = Fenster::zeige<H_MonKal>();
+    speichern(monkal, QStringLiteral("H_MonKal"));
+    monkal->findChild<QToolButton*>(QStringLiteral("Command7"))->click();
+    speichern(monkal, QStringLiteral("H_MonKal-Juni"));
+    alleSchliessen<H_MonKal>();
 
     Copy* copy = Fenster::zeige<Copy>();
     speichern(copy, QStringLiteral("Copy-Velmor"));
