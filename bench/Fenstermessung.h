@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QSlider>
 
+#include "content/Lader.h"
 #include "fensterbau/Fenster.h"
 
 namespace Fenstermessung {
@@ -51,6 +52,23 @@ void schieberBlaettern(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) schieber->setValue(schieber->minimum() + n++ % stellen);
     schliessen<W>();
+}
+
+// Hauptprogramm eines Fenster-Benchmarks: offscreen, alle Tabellen geladen. vorbereiten()
+// richtet davor ein, was die Messung braucht (etwa die Bilder), und bricht mit false ab.
+template <class F>
+int ausfuehren(int argc, char** argv, F vorbereiten) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    AlleLaden();
+    if (!vorbereiten()) return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+inline int ausfuehren(int argc, char** argv) {
+    return ausfuehren(argc, argv, [] { return true; });
 }
 
 }  // namespace Fenstermessung

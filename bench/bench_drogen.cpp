@@ -53,11 +53,5 @@ BENCHMARK(Oeffnen<H_Info1>)->Name("Oeffnen/H_Info1")->Unit(benchmark::kMilliseco
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AlleLaden();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Fenstermessung::ausfuehren(argc, argv);
 }

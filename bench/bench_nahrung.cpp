@@ -46,22 +46,17 @@ BENCHMARK(Oeffnen<H_Mehress>)->Name("Oeffnen/H_Mehress")->Unit(benchmark::kMilli
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AlleLaden();
-    AppPfad =
-        QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../Velmor")).absolutePath() +
-        QLatin1Char('/');
-    // Ohne die gezeichneten Bilder wären die Zahlen nichts wert.
-    if (!QFile::exists(AppPfad + QStringLiteral("Foto/101.jpg"))) {
-        QTextStream(stderr) << "Keine Bilder in " << AppPfad
-                            << "Foto: zuerst das Programm bauen (Ziel velmor_programmbilder)\n";
-        return 1;
-    }
-    QTextStream(stdout) << "Bilder aus " << AppPfad << "Foto\n";
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Fenstermessung::ausfuehren(argc, argv, [] {
+        AppPfad = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../Velmor"))
+                      .absolutePath() +
+                  QLatin1Char('/');
+        // Ohne die gezeichneten Bilder wären die Zahlen nichts wert.
+        if (!QFile::exists(AppPfad + QStringLiteral("Foto/101.jpg"))) {
+            QTextStream(stderr) << "Keine Bilder in " << AppPfad
+                                << "Foto: zuerst das Programm bauen (Ziel velmor_programmbilder)\n";
+            return false;
+        }
+        QTextStream(stdout) << "Bilder aus " << AppPfad << "Foto\n";
+        return true;
+    });
 }

@@ -68,15 +68,10 @@ QString bilderOrdner(QTemporaryDir& ersatz) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AlleLaden();
     QTemporaryDir ersatz;
-    AppPfad = bilderOrdner(ersatz);
-    QTextStream(stdout) << "Bilder aus " << AppPfad << "Foto\n";
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Fenstermessung::ausfuehren(argc, argv, [&ersatz] {
+        AppPfad = bilderOrdner(ersatz);
+        QTextStream(stdout) << "Bilder aus " << AppPfad << "Foto\n";
+        return true;
+    });
 }

@@ -49,12 +49,5 @@ BENCHMARK(Fenstermessung::oeffnen<H_MonKal>)->Name("Oeffnen/H_MonKal")->Unit(ben
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AlleLaden();
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Fenstermessung::ausfuehren(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QSlider>
 
+#include "Fenstermessung.h"
 #include "causes/H_Seele.h"
 #include "content/Lader.h"
 #include "fensterbau/Fenster.h"
@@ -64,11 +65,5 @@ BENCHMARK(Oeffnen)->Name("Oeffnen/H_Seele")->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AlleLaden();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Fenstermessung::ausfuehren(argc, argv);
 }

@@ -44,10 +44,3 @@ class Probebilder {
     QString datei(int n) const { return ordner_.filePath(QStringLiteral("Foto/%1.jpg").arg(n)); }
     QTemporaryDir ordner_;
 };
-
-// Alle Zeilen der Liste, wie sie dastehen.
-inline QStringList listenzeilen(const QListWidget* l) {
-    QStringList z;
-    for (int i = 0; i < l->count(); ++i) z += l->item(i)->text();
-    return z;
-}

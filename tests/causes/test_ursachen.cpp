@@ -25,12 +25,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QStringList zeilen(const QListWidget* l) {
-    QStringList z;
-    for (int i = 0; i < l->count(); ++i) z += l->item(i)->text();
-    return z;
-}
-
 // Die Zellen erste..letzte von SeeleText, jede hinter fünf Leerzeichen.
 QStringList eingerueckt(int erste, int letzte) {
     QStringList z;
@@ -81,7 +75,7 @@ class TestUrsachen : public Testbasis {
         QCOMPARE(combo(f)->itemText(26), u"Nase & Nebenhöhlen"_s);
         QCOMPARE(combo(f)->itemText(29), u"Rheuma & Gicht"_s);
         QCOMPARE(f->Bereich(), qint16(1));
-        const QStringList liste = zeilen(kind<QListWidget>(f, u"List1"_s));
+        const QStringList liste = listenzeilen(kind<QListWidget>(f, u"List1"_s));
         QCOMPARE(liste, eingerueckt(2, 61));
         QCOMPARE(liste.first(), u"     "_s);
         QCOMPARE(sprichwort(f), Sprichwoerter(1));
@@ -110,7 +104,7 @@ class TestUrsachen : public Testbasis {
         QFETCH(int, spruch);
         QFETCH(int, anzahl);
         H_Seele* f = mitBereich(name);
-        QCOMPARE(zeilen(kind<QListWidget>(f, u"List1"_s)), eingerueckt(erste, letzte));
+        QCOMPARE(listenzeilen(kind<QListWidget>(f, u"List1"_s)), eingerueckt(erste, letzte));
         QCOMPARE(sprichwort(f), Sprichwoerter(spruch));
         QCOMPARE(schieber(f)->value(), 1);
         QCOMPARE(schieber(f)->maximum(), anzahl);
@@ -165,11 +159,11 @@ class TestUrsachen : public Testbasis {
     void ohneBereich() {
         H_Seele* f = mitBereich(u"Ohr"_s);
         schieber(f)->setValue(5);
-        const QStringList liste = zeilen(kind<QListWidget>(f, u"List1"_s));
+        const QStringList liste = listenzeilen(kind<QListWidget>(f, u"List1"_s));
         combo(f)->setCurrentIndex(-1);
         QCOMPARE(f->Bereich(), qint16(0));
         schieber(f)->setValue(2);
-        QCOMPARE(zeilen(kind<QListWidget>(f, u"List1"_s)), liste);
+        QCOMPARE(listenzeilen(kind<QListWidget>(f, u"List1"_s)), liste);
         QCOMPARE(sprichwort(f), Sprichwoerter(124));
     }
 

@@ -29,19 +29,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QStringList zeilen(const QListWidget* l) {
-    QStringList z;
-    for (int i = 0; i < l->count(); ++i) z += l->item(i)->text();
-    return z;
-}
-
-template <int N>
-QStringList zellen(const Tabelle<N>& t, int erste, int letzte) {
-    QStringList z;
-    for (int i = erste; i <= letzte; ++i) z += t(i);
-    return z;
-}
-
 QWidget* offenesFenster(const QString& name) {
     if (name == u"H_Droge") return Fenster::offen<H_Droge>();
     if (name == u"H_Infobox") return Fenster::offen<H_Infobox>();
@@ -149,7 +136,7 @@ class TestDrogenfenster : public Testbasis {
         const int b = 24 * (gruppe - 1);
         QCOMPARE(kind<QComboBox>(f, "Combo1")->count(), 10);
         QCOMPARE(kind<QComboBox>(f, "Combo1")->currentText(), DrogenText(b + 1));
-        QCOMPARE(zeilen(kind<QListWidget>(f, "List1")), zellen(DrogenText, b + 3, b + 24));
+        QCOMPARE(listenzeilen(kind<QListWidget>(f, "List1")), zellen(DrogenText, b + 3, b + 24));
         QVERIFY(passt(kind<QListWidget>(f, "List1")));
     }
 
@@ -162,14 +149,14 @@ class TestDrogenfenster : public Testbasis {
         auto* liste = kind<QListWidget>(f, "List1");
         combo->setCurrentIndex(combo->findText(u"Glykosid-Drogen"_s));
         QCOMPARE(DrogenWahl, qint16(6));
-        QCOMPARE(zeilen(liste), zellen(DrogenText, 123, 144));
+        QCOMPARE(listenzeilen(liste), zellen(DrogenText, 123, 144));
 
         QTest::keyClick(combo, Qt::Key_Down);
         QCOMPARE(DrogenWahl, qint16(7));
-        QCOMPARE(zeilen(liste), zellen(DrogenText, 147, 168));
+        QCOMPARE(listenzeilen(liste), zellen(DrogenText, 147, 168));
         liste->item(0)->setText(u"verändert"_s);
         QTest::keyRelease(combo, Qt::Key_Shift);
-        QCOMPARE(zeilen(liste), zellen(DrogenText, 147, 168));
+        QCOMPARE(listenzeilen(liste), zellen(DrogenText, 147, 168));
     }
 
     // Das Gewürz wählt der Eintrag der Auswahlliste, nicht die Folge der Blätter in der Tabelle.
@@ -197,7 +184,7 @@ class TestDrogenfenster : public Testbasis {
         QVERIFY(f);
         QCOMPARE(kind<QComboBox>(f, "SagInfo")->count(), 8);
         QCOMPARE(kind<QComboBox>(f, "SagInfo")->currentText(), eintrag);
-        const QStringList z = zeilen(kind<QListWidget>(f, "InfoAusgabe"));
+        const QStringList z = listenzeilen(kind<QListWidget>(f, "InfoAusgabe"));
         QCOMPARE(z, zellen(GewuerzText, erste, letzte));
         QVERIFY(z.first().startsWith(u"lat.Bezeichnung: "_s));
         // Nur die Vanille endet ohne Leerzeile.
@@ -235,14 +222,14 @@ class TestDrogenfenster : public Testbasis {
         auto* liste = kind<QListWidget>(f, "InfoAusgabe");
         liste->item(0)->setText(u"verändert"_s);
         QTest::keyPress(combo, Qt::Key_Shift);
-        QCOMPARE(zeilen(liste), zellen(GewuerzText, 126, 151));
+        QCOMPARE(listenzeilen(liste), zellen(GewuerzText, 126, 151));
         liste->item(0)->setText(u"verändert"_s);
         QTest::keyRelease(combo, Qt::Key_Shift);
-        QCOMPARE(zeilen(liste), zellen(GewuerzText, 126, 151));
+        QCOMPARE(listenzeilen(liste), zellen(GewuerzText, 126, 151));
 
         QTest::keyClick(combo, Qt::Key_Down);
         QCOMPARE(combo->currentText(), u"Kerbel"_s);
-        QCOMPARE(zeilen(liste), zellen(GewuerzText, 81, 101));
+        QCOMPARE(listenzeilen(liste), zellen(GewuerzText, 81, 101));
         QCOMPARE(GewuerzWahl, qint16(4));
 
         combo->setItemText(combo->currentIndex(), u"kerbel"_s);
@@ -255,7 +242,7 @@ class TestDrogenfenster : public Testbasis {
         H_Info1* f = Fenster::offen<H_Info1>();
         QVERIFY(f);
         QCOMPARE(kind<QLabel>(f, "Label2")->text(), u"Heilwirkung von Gewürzen"_s);
-        const QStringList z = zeilen(kind<QListWidget>(f, "List1"));
+        const QStringList z = listenzeilen(kind<QListWidget>(f, "List1"));
         QCOMPARE(z.size(), 41);
         QCOMPARE(z, zellen(GewuerzText, 202, 242));
         QCOMPARE(z.first(), u"Schweißhemmend:"_s);
@@ -290,11 +277,11 @@ class TestDrogenfenster : public Testbasis {
         QVERIFY(f);
         const QList<QComboBox*> auswahl = f->findChildren<QComboBox*>();
         const QString text = auswahl.isEmpty() ? QString() : auswahl.first()->currentText();
-        const QStringList vorher = zeilen(kind<QListWidget>(f, listeVon(name)));
+        const QStringList vorher = listenzeilen(kind<QListWidget>(f, listeVon(name)));
         const qint16 wahl = name == u"H_Droge" ? DrogenWahl : GewuerzWahl;
         befehl(zweite);
         QCOMPARE(offenesFenster(name), f.data());
-        QCOMPARE(zeilen(kind<QListWidget>(f, listeVon(name))), vorher);
+        QCOMPARE(listenzeilen(kind<QListWidget>(f, listeVon(name))), vorher);
         if (auswahl.isEmpty()) return;
         QCOMPARE(auswahl.first()->currentText(), text);
         QVERIFY((name == u"H_Droge" ? DrogenWahl : GewuerzWahl) != wahl);
@@ -347,7 +334,7 @@ class TestDrogenfenster : public Testbasis {
         for (const DruckZeile& z : Drucker::test().ausdrucke.first().mid(7)) gedruckt += z.text;
 
         QStringList erwartet{titel};
-        for (QString z : zeilen(kind<QListWidget>(f, listeVon(name)))) {
+        for (QString z : listenzeilen(kind<QListWidget>(f, listeVon(name)))) {
             while (z.endsWith(u' ')) z.chop(1);
             erwartet += z;
         }

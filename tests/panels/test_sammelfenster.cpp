@@ -24,19 +24,6 @@
 
 namespace {
 
-QStringList zeilen(const QListWidget* l) {
-    QStringList z;
-    for (int i = 0; i < l->count(); ++i) z += l->item(i)->text();
-    return z;
-}
-
-template <int N>
-QStringList zellen(const Tabelle<N>& t, int von, int bis) {
-    QStringList z;
-    for (int i = von; i <= bis; ++i) z += t(i);
-    return z;
-}
-
 QWidget* oeffne(const QString& fenster) {
     if (fenster == QLatin1String("H_Info2")) return Fenster::zeige<H_Info2>();
     if (fenster == QLatin1String("H_Kalender")) return Fenster::zeige<H_Kalender>();
@@ -130,7 +117,7 @@ class TestSammelfenster : public Testbasis {
         InfoWahl = qint16(wahl);
         H_Info2* f = Fenster::zeige<H_Info2>();
         QCOMPARE(kind<QLabel>(f, "Label1")->text(), ueberschrift);
-        const QStringList ist = zeilen(kind<QListWidget>(f, "List1"));
+        const QStringList ist = listenzeilen(kind<QListWidget>(f, "List1"));
         QCOMPARE(ist, wahl == 1 ? zellen(HinweisText, 1, 67) : zellen(EinfrierText, 1, 11));
         QCOMPARE(ist.first(), erste.leftJustified(62));
         for (int i = 1; i <= ist.size(); ++i)
@@ -168,7 +155,7 @@ class TestSammelfenster : public Testbasis {
         const QList<int> stellen{0, 33, 79, 114};
         for (int i = 0; i < 4; ++i) QCOMPARE(kopf.indexOf(woerter[i]), stellen[i]);
 
-        const QStringList z = zeilen(kind<QListWidget>(f, "List2"));
+        const QStringList z = listenzeilen(kind<QListWidget>(f, "List2"));
         QCOMPARE(z, zellen(JahresKalender, 1, 129));
         QVERIFY(z.first().startsWith(QStringLiteral("Alant ")));
         QVERIFY(z.last().startsWith(QString(16, QLatin1Char(' '))));
@@ -214,7 +201,7 @@ class TestSammelfenster : public Testbasis {
         // Immer der Januar: ein Hauswurz und 29 leere Zeilen.
         QCOMPARE(kind<QLabel>(f, "Label1")->text(),
                  QStringLiteral("Sammelkalender für den Monat Januar"));
-        const QStringList z = zeilen(kind<QListWidget>(f, "List1"));
+        const QStringList z = listenzeilen(kind<QListWidget>(f, "List1"));
         QCOMPARE(z.size(), 30);
         QVERIFY(z.first().startsWith(QStringLiteral("Hauswurz ")));
         QCOMPARE(z.mid(1), QStringList(29, QString()));
@@ -250,7 +237,7 @@ class TestSammelfenster : public Testbasis {
         QCOMPARE(f->Monat(), m);
         QCOMPARE(kind<QLabel>(f, "Label1")->text(),
                  QStringLiteral("Sammelkalender für den Monat ") + name);
-        const QStringList z = zeilen(kind<QListWidget>(f, "List1"));
+        const QStringList z = listenzeilen(kind<QListWidget>(f, "List1"));
         QCOMPARE(z, zellen(MonatsKalender, 30 * m - 29, 30 * m));
         for (int i = 0; i < 30; ++i) QCOMPARE(z[i].isEmpty(), i >= eintraege);
     }
@@ -258,7 +245,7 @@ class TestSammelfenster : public Testbasis {
     void aprilZweimalSchlehe() {
         H_MonKal* f = Fenster::zeige<H_MonKal>();
         monat(f, 4);
-        const QStringList z = zeilen(kind<QListWidget>(f, "List1"));
+        const QStringList z = listenzeilen(kind<QListWidget>(f, "List1"));
         QVERIFY(z[8].startsWith(QStringLiteral("Schlehe ")));
         QVERIFY(z[9].startsWith(QStringLiteral("Schlehe ")));
         QVERIFY(z[8].mid(45) != z[9].mid(45));
@@ -314,7 +301,7 @@ class TestSammelfenster : public Testbasis {
         }
         QCOMPARE(gedruckt.mid(0, kopf.size()), kopf);
         QStringList erwartet;
-        for (const QString& z : zeilen(kind<QListWidget>(f, liste))) {
+        for (const QString& z : listenzeilen(kind<QListWidget>(f, liste))) {
             QString ohne = z;
             while (ohne.endsWith(QLatin1Char(' '))) ohne.chop(1);
             erwartet += ohne;
