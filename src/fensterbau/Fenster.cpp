@@ -113,7 +113,8 @@ QFrame* rahmen(QWidget* eltern, const char* name, const QRect& ort, const QColor
     r->setObjectName(QLatin1String(name));
     r->setGeometry(ort);
     r->setFrameStyle(QFrame::Box | QFrame::Plain);
-    faerbe(r, farbe);
+    // Nur der Grund: Listen und Felder darin behalten ihre eigene Farbe.
+    faerbe(r, farbe, {QPalette::Window});
     return r;
 }
 
