@@ -16,11 +16,7 @@ namespace {
 // Farbiger Kasten mit einer gesperrt geschriebenen Überschrift.
 void kasten(QWidget* eltern, const char* rahmen, const char* name, const QString& text,
             const QRect& ort, QRgb farbe) {
-    auto* f = new QFrame(eltern);
-    f->setObjectName(QLatin1String(rahmen));
-    f->setGeometry(ort);
-    f->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Fenster::faerbe(f, QColor(farbe));
+    QFrame* f = Fenster::rahmen(eltern, rahmen, ort, QColor(farbe));
     auto* l = new QLabel(text, f);
     l->setObjectName(QLatin1String(name));
     l->setGeometry(Fenster::px(150), 0, ort.width() - Fenster::px(300), ort.height());

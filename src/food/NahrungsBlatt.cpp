@@ -24,11 +24,7 @@ NahrungsBlatt::NahrungsBlatt(QWidget* eltern, const Fenster::Art& art, const Mas
         return Fenster::rechteck(t.x(), t.y(), t.width(), t.height());
     };
 
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(px(m.streifen));
-    Frame1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Fenster::faerbe(Frame1, QColor(0xFF, 0xC0, 0xC0));
+    Frame1 = Fenster::rahmen(this, "Frame1", px(m.streifen), QColor(0xFF, 0xC0, 0xC0));
 
     List1 = Blattteile::zeilenliste(this, "List1", px(m.liste), Fenster::festeSchrift(12), 50);
     Fenster::faerbe(List1, QColor(0xFF, 0xE0, 0xC0));
@@ -79,12 +75,5 @@ void NahrungsBlatt::SatzZeigen(int f, const QString& name, const QString& titel)
 }
 
 QStringList NahrungsBlatt::Blatttext() const {
-    if (name_.isEmpty()) return {};
-    QStringList text{name_};
-    for (const QString& z : Blattteile::zeilen(List1)) {
-        qsizetype n = z.size();
-        while (n > 0 && z.at(n - 1) == QLatin1Char(' ')) --n;
-        text += z.left(n);
-    }
-    return text;
+    return name_.isEmpty() ? QStringList() : Blattteile::mitTitel(name_, List1);
 }

@@ -118,6 +118,9 @@ class TestNahrung : public Testbasis {
         auto* c = kind<QComboBox>(f, "Combo1");
         QCOMPARE(c->count(), 44);
         QCOMPARE(c->currentText(), QStringLiteral("Ananas"));
+        // Das Namensfeld ist rosa wie sein Streifen, nicht vom Stil aufgehellt.
+        const QImage feld = c->grab().toImage();
+        QCOMPARE(feld.pixelColor(feld.width() * 2 / 3, feld.height() / 2), QColor(0xFFC0C0));
         QCOMPARE(f->Nummer(), qint16(1));
         QVERIFY(QFontInfo(kind<QListWidget>(f, "List1")->font()).fixedPitch());
         pruefeBlatt(f, 1, true);
