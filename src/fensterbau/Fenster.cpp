@@ -1,6 +1,7 @@
 #include "fensterbau/Fenster.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QKeySequence>
@@ -127,6 +128,17 @@ void faerbe(QWidget* w, const QColor& farbe, std::initializer_list<QPalette::Col
     }
     w->setPalette(p);
     if (fuellen) w->setAutoFillBackground(true);
+}
+
+void faerbeAuswahl(QComboBox* c, const QColor& farbe) {
+    // Die Auswahlzeile behält die gewohnten Markierungsfarben, der Fokus einen blauen Rand.
+    c->setStyleSheet(QStringLiteral("QComboBox { background-color: %1; border: 1px solid #808080;"
+                                    " padding-left: 2px;"
+                                    " selection-background-color: palette(highlight);"
+                                    " selection-color: palette(highlighted-text); }"
+                                    "QComboBox:focus { border-color: palette(highlight); }"
+                                    "QComboBox QAbstractItemView { background-color: %1; }")
+                         .arg(farbe.name()));
 }
 
 }  // namespace Fenster

@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QWidget>
 
+class QComboBox;
+
 class QFrame;
 class QPushButton;
 
@@ -67,6 +69,11 @@ QFrame* rahmen(QWidget* eltern, const char* name, const QRect& ort, const QColor
 // Färbt die Rollen eines Elements; mit der Rolle Window füllt es seinen Hintergrund selbst.
 void faerbe(QWidget* w, const QColor& farbe,
             std::initializer_list<QPalette::ColorRole> rollen = {QPalette::Window, QPalette::Base});
+
+// Färbt ein Auswahlfeld samt aufgeklappter Liste genau in der Farbe. Die Palette allein hellt
+// der Stil fast bis Weiß auf; mit eigenem Rand malt Qt die Fläche selbst und den Pfeilknopf
+// weiter wie gewohnt.
+void faerbeAuswahl(QComboBox* c, const QColor& farbe);
 
 // Zentriert das Fenster, sobald es zum ersten Mal erscheint (für Fenster ohne feste Größe).
 void zentrierenBeimAnzeigen(QWidget* w);

@@ -25,14 +25,8 @@ H_Essen::H_Essen(QWidget* eltern)
                                     Fenster::festeSchrift(12),
                                     QStringLiteral("blättern Sie hier durch die Nahrungsmittel"),
                                     namen, [this] { Combo1_Click(); });
-    // Rosa wie der Streifen. Die Palette allein hellt der Stil fast bis Weiß auf; mit eigenem
-    // Rand malt Qt die Fläche selbst in der Farbe und den Pfeilknopf weiter wie gewohnt.
-    Combo1->setStyleSheet(QStringLiteral(
-        "QComboBox { background-color: #FFC0C0; border: 1px solid #808080; padding-left: 2px;"
-        " selection-background-color: palette(highlight);"
-        " selection-color: palette(highlighted-text); }"
-        "QComboBox:focus { border-color: palette(highlight); }"
-        "QComboBox QAbstractItemView { background-color: #FFC0C0; }"));
+    // Rosa wie der Streifen.
+    Fenster::faerbeAuswahl(Combo1, QColor(0xFF, 0xC0, 0xC0));
     nummer = 1;
     Anzeige();
     // Gleich mit den Pfeiltasten blättern können.

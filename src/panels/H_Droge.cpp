@@ -33,7 +33,7 @@ H_Droge::H_Droge(QWidget* eltern) : QWidget(eltern) {
     Combo1 = Blattteile::namensfeld(
         Frame1, "Combo1", Fenster::rechteck(90, 150, 9465, 420), Fenster::schrift(12, true),
         QStringLiteral("Wählen Sie hier aus"), alleTitel, [this] { Combo1_Click(); });
-    Fenster::faerbe(Combo1, rahmenFarbe, {QPalette::Button, QPalette::Base});
+    Fenster::faerbeAuswahl(Combo1, rahmenFarbe);
 
     List1 = Blattteile::zeilenliste(this, "List1", Fenster::rechteck(90, 750, 9675, 5190),
                                     Fenster::festeSchrift(12), 62);

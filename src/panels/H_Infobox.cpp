@@ -57,7 +57,7 @@ H_Infobox::H_Infobox(QWidget* eltern) : QWidget(eltern) {
         QStringLiteral("Gewürz per Cursor wählen "), eintraege, [this] { GewuerzAusgabe(); });
     // Beim Drücken noch mit dem bisherigen Text, beim Loslassen mit dem neuen.
     Blattteile::beiTastendruck(SagInfo, [this] { GewuerzAusgabe(); });
-    Fenster::faerbe(SagInfo, rahmenFarbe, {QPalette::Button, QPalette::Base});
+    Fenster::faerbeAuswahl(SagInfo, rahmenFarbe);
 
     InfoAusgabe = Blattteile::zeilenliste(
         this, "InfoAusgabe", Fenster::rechteck(60, 840, 9510, 5460), Fenster::festeSchrift(12), 60);
