@@ -36,8 +36,7 @@ H_Seele::H_Seele(QWidget* eltern) : QWidget(eltern) {
     // Der Name ist alles vor den letzten zehn Zeichen (Trennzeichen und Zeilenbereich); so
     // bleiben Leerzeichen und "&" im Namen erhalten.
     QStringList namen;
-    for (int k = 1; k <= SeeleIndex.Groesse; ++k)
-        namen += SeeleIndex(k).left(SeeleIndex(k).size() - 10);
+    for (int k = 1; k <= SeeleIndex.Groesse; ++k) namen += IndexLesen(SeeleIndex(k)).name;
     Combo1 = Blattteile::namensfeld(
         Frame1, "Combo1", Fenster::rechteck(2400, 75, 4335, 435), auswahlSchrift,
         QStringLiteral("Wählen Sie hier ein Krankheitsbild"), namen, [this] { Combo1_Click(); });
