@@ -11,6 +11,7 @@
 #include "content/Tabellen.h"
 #include "fensterbau/Blattteile.h"
 #include "fensterbau/Fenster.h"
+#include "fensterbau/Tafelteile.h"
 #include "printing/Druckleiste.h"
 
 namespace {
@@ -19,24 +20,6 @@ namespace {
 constexpr int einzugBreite = 5;
 const QString einzug(einzugBreite, QLatin1Char(' '));
 
-QFrame* rahmen(QWidget* eltern, const char* name, const QRect& ort, QRgb farbe) {
-    auto* r = new QFrame(eltern);
-    r->setObjectName(QLatin1String(name));
-    r->setGeometry(ort);
-    r->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Fenster::faerbe(r, QColor(farbe));
-    return r;
-}
-
-QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, const QRect& ort,
-                     const QFont& schrift) {
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(ort);
-    l->setFont(schrift);
-    return l;
-}
-
 }  // namespace
 
 H_Seele::H_Seele(QWidget* eltern) : QWidget(eltern) {
@@ -44,33 +27,37 @@ H_Seele::H_Seele(QWidget* eltern) : QWidget(eltern) {
         this, {"H_Seele", QStringLiteral("Mögliche seelische Ursachen von Erkrankungen"), 9600,
                7395, Fenster::grau, 56});
 
-    QFrame* Frame1 = rahmen(this, "Frame1", Fenster::rechteck(90, 60, 9405, 585), 0xFFFFC0);
+    QFrame* Frame1 =
+        Fenster::rahmen(this, "Frame1", Fenster::rechteck(90, 60, 9405, 585), QColor(0xFFFFC0));
     const QFont auswahlSchrift = Fenster::schrift(13.5, true);
-    beschriftung(Frame1, "Label1", QStringLiteral("Krankheitsbild:"),
-                 Fenster::rechteck(150, 120, 2175, 345), auswahlSchrift);
+    Tafelteile::beschriftung(Frame1, "Label1", QStringLiteral("Krankheitsbild:"),
+                             Fenster::rechteck(150, 120, 2175, 345), auswahlSchrift, Qt::black,
+                             Qt::AlignLeft | Qt::AlignVCenter);
     // Der Name ist alles vor den letzten zehn Zeichen (Trennzeichen und Zeilenbereich); so
     // bleiben Leerzeichen und "&" im Namen erhalten.
     QStringList namen;
-    for (int k = 1; k <= SeeleIndex.Groesse; ++k)
-        namen += SeeleIndex(k).left(SeeleIndex(k).size() - 10);
+    for (int k = 1; k <= SeeleIndex.Groesse; ++k) namen += IndexLesen(SeeleIndex(k)).name;
     Combo1 = Blattteile::namensfeld(
         Frame1, "Combo1", Fenster::rechteck(2400, 75, 4335, 435), auswahlSchrift,
         QStringLiteral("Wählen Sie hier ein Krankheitsbild"), namen, [this] { Combo1_Click(); });
     Fenster::faerbe(Combo1, QColor(0xFFFFC0), {QPalette::Base, QPalette::Button});
 
-    List1 = Blattteile::zeilenliste(this, "List1", Fenster::rechteck(90, 690, 9375, 4380),
-                                    Fenster::festeSchrift(12), einzugBreite + 51);
+    List1 = Tafelteile::liste(this, "List1", Fenster::rechteck(90, 690, 9375, 4380),
+                              QColor(0xFFE0C0), einzugBreite + 51);
     List1->setToolTip(QStringLiteral("Informationstext zu möglichen seelischen Ursachen"));
-    Fenster::faerbe(List1, QColor(0xFFE0C0), {QPalette::Base});
 
-    QFrame* Frame2 = rahmen(this, "Frame2", Fenster::rechteck(90, 5160, 9375, 1605), 0xC0FFC0);
-    beschriftung(Frame2, "Label2",
-                 QStringLiteral("Wie die Sprache uns verrät (Sprichwörter und Redensarten):"),
-                 Fenster::rechteck(120, 90, 9135, 285), Fenster::festeSchrift(9.75));
-    SW = beschriftung(Frame2, "SW", QString(), Fenster::rechteck(120, 450, 9135, 1035),
-                      Fenster::festeSchrift(15.75));
+    QFrame* Frame2 =
+        Fenster::rahmen(this, "Frame2", Fenster::rechteck(90, 5160, 9375, 1605), QColor(0xC0FFC0));
+    Tafelteile::beschriftung(
+        Frame2, "Label2",
+        QStringLiteral("Wie die Sprache uns verrät (Sprichwörter und Redensarten):"),
+        Fenster::rechteck(120, 90, 9135, 285), Fenster::festeSchrift(9.75), Qt::black,
+        Qt::AlignLeft | Qt::AlignVCenter);
+    SW = Tafelteile::beschriftung(Frame2, "SW", QString(), Fenster::rechteck(120, 450, 9135, 1035),
+                                  Fenster::festeSchrift(15.75), Qt::black, Qt::AlignCenter);
+    // Das Sprichwort erscheint Zeichen für Zeichen so, wie es in der Tabelle steht.
+    SW->setTextFormat(Qt::PlainText);
     SW->setToolTip(QStringLiteral("Sprichwörter über 'Seele' und Krankheit"));
-    SW->setAlignment(Qt::AlignCenter);
     SW->setWordWrap(true);
 
     Slider1 = Blattteile::schieber(
