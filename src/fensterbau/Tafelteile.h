@@ -1,6 +1,7 @@
 #pragma once
-// Die Teile der Tafelfenster (Hinweise, Kalender): farbige Fläche, Beschriftung darauf und der
-// Text zum Drucken und Kopieren, der Überschriften und Listenzeilen ohne Füllblanks enthält.
+// Die Teile der Tafelfenster (Hinweise, Kalender): farbige Fläche, Beschriftung darauf, der
+// Spaltenkopf über der Liste und der Text zum Drucken und Kopieren, der Überschriften und
+// Listenzeilen ohne Füllblanks enthält.
 #include <QColor>
 #include <QRect>
 #include <QString>
