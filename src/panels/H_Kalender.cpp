@@ -32,6 +32,9 @@ H_Kalender::H_Kalender(QWidget* eltern) : QWidget(eltern) {
 
     List2 = Tafelteile::liste(this, "List2", Fenster::rechteck(60, 570, 9975, 5730),
                               QColor(0xC0, 0xFF, 0xC0), 62);
+    // In der Proportionalschrift stünden die Wörter des Kopfs je nach Schrift Zeichen weit neben
+    // den Spalten; die Breite seiner Leerzeichen gleicht das aus.
+    Tafelteile::kopfUeberSpalten(Label1, List2, {0, 16, 37, 54});
 
     Druckleiste::anlegen(
         this,

@@ -13,7 +13,8 @@ class H_Kalender : public QWidget {
     // Überschrift, Spaltenkopf und Zeilen ohne Füllblanks, wie sie gedruckt und kopiert werden.
     QStringList Text() const;
 
-    // Der Spaltenkopf über der Liste, in der Proportionalschrift ungefähr über den Spalten.
+    // Der Spaltenkopf über der Liste; seine Leerzeichen sind so breit, dass die Wörter über den
+    // Spalten stehen.
     static const QString Kopf;
     // Derselbe Kopf für den Ausdruck in fester Zeichenbreite, genau über den Spalten.
     static const QString Druckkopf;

@@ -66,6 +66,8 @@ H_MonKal::H_MonKal(QWidget* eltern) : QWidget(eltern) {
 
     List1 = Tafelteile::liste(this, "List1", Fenster::rechteck(150, 3720, 9495, 3570),
                               QColor(0xFF, 0xFF, 0xC0), 60);
+    // Die kleinere Schrift des Kopfs liefe sonst gegenüber den Spalten der Liste davon.
+    Tafelteile::kopfUeberSpalten(Label2, List1, {0, 18, 45});
 
     Druckleiste::anlegen(
         this,

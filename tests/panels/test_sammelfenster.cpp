@@ -242,6 +242,45 @@ class TestSammelfenster : public Testbasis {
         for (int i = 0; i < 30; ++i) QCOMPARE(z[i].isEmpty(), i >= eintraege);
     }
 
+    // Der Spaltenkopf behält Schrift und Text, seine Wörter stehen aber über den Spalten.
+    void kopfUeberSpalten_data() {
+        QTest::addColumn<QString>("fenster");
+        QTest::addColumn<QString>("kopf");
+        QTest::addColumn<QString>("liste");
+        QTest::addColumn<qreal>("punkt");
+        QTest::addColumn<QList<int>>("spalten");
+        QTest::newRow("Jahreskalender") << "H_Kalender"
+                                        << "Label1"
+                                        << "List2" << 9.75 << QList<int>{0, 16, 37, 54};
+        QTest::newRow("Monatskalender") << "H_MonKal"
+                                        << "Label2"
+                                        << "List1" << 11.25 << QList<int>{0, 18, 45};
+    }
+    void kopfUeberSpalten() {
+        QFETCH(QString, fenster);
+        QFETCH(QString, kopf);
+        QFETCH(QString, liste);
+        QFETCH(qreal, punkt);
+        QFETCH(QList<int>, spalten);
+        QWidget* f = oeffne(fenster);
+        const QLabel* k = kind<QLabel>(f, kopf);
+        QCOMPARE(k->font().pointSizeF(), punkt);
+        QVERIFY(k->font().bold());
+        const QFontMetricsF km(k->font());
+        const qreal zeichen =
+            QFontMetricsF(kind<QListWidget>(f, liste)->font()).horizontalAdvance(QLatin1Char('M'));
+        const QStringList woerter = k->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QCOMPARE(woerter.size(), spalten.size());
+        for (int i = 1; i < woerter.size(); ++i) {
+            const qreal x = km.horizontalAdvance(k->text().left(k->text().indexOf(woerter[i])));
+            QVERIFY2(qAbs(x - spalten[i] * zeichen) < zeichen / 2,
+                     qPrintable(QStringLiteral("%1 bei %2 statt %3")
+                                    .arg(woerter[i])
+                                    .arg(x)
+                                    .arg(spalten[i] * zeichen)));
+        }
+    }
+
     void aprilZweimalSchlehe() {
         H_MonKal* f = Fenster::zeige<H_MonKal>();
         monat(f, 4);
