@@ -40,7 +40,7 @@ H_Seele::H_Seele(QWidget* eltern) : QWidget(eltern) {
     Combo1 = Blattteile::namensfeld(
         Frame1, "Combo1", Fenster::rechteck(2400, 75, 4335, 435), auswahlSchrift,
         QStringLiteral("Wählen Sie hier ein Krankheitsbild"), namen, [this] { Combo1_Click(); });
-    Fenster::faerbe(Combo1, QColor(0xFFFFC0), {QPalette::Base, QPalette::Button});
+    Fenster::faerbeAuswahl(Combo1, QColor(0xFFFFC0));
 
     List1 = Tafelteile::liste(this, "List1", Fenster::rechteck(90, 690, 9375, 4380),
                               QColor(0xFFE0C0), einzugBreite + 51);
@@ -99,8 +99,9 @@ void H_Seele::Ausgabe() {
     const IndexBereich b = IndexLesen(SeeleIndex(bereich));
     // Die Überschrift (erste Zeile des Bereichs) zeigt die Liste nicht.
     QStringList zeilen;
-    zeilen.reserve(b.letzte - b.erste);
-    for (int i = b.erste + 1; i <= b.letzte; ++i) zeilen += einzug + SeeleText(i);
+    const int von = qMax(b.erste + 1, 1), bis = qMin(b.letzte, int(SeeleText.Groesse));
+    zeilen.reserve(qMax(bis - von + 1, 0));
+    for (int i = von; i <= bis; ++i) zeilen += einzug + SeeleText(i);
     Blattteile::fuellen(List1, zeilen);
     gezeigterName = b.name;
     Sprichwort();
@@ -109,6 +110,11 @@ void H_Seele::Ausgabe() {
 void H_Seele::Sprichwort() {
     if (bereich <= 0 || bereich > SprichwortBereich.Groesse) return;
     const auto s = BereichLesen(SprichwortBereich(bereich));
+    // Ein leerer oder verdorbener Bereich zeigt kein Sprichwort, statt außerhalb zu lesen.
+    if (s.erste < 1 || s.letzte < s.erste || s.letzte > Sprichwoerter.Groesse) {
+        SW->clear();
+        return;
+    }
     Slider1->setMaximum(s.letzte - s.erste + 1);
     SW->setText(Sprichwoerter(s.erste + Slider1->value() - 1));
 }

@@ -77,16 +77,19 @@ QStringList zeilen(const QListWidget* liste) {
     return z;
 }
 
-QStringList mitTitel(const QString& titel, const QListWidget* liste) {
-    QStringList z = zeilen(liste);
-    if (z.isEmpty()) return z;
-    for (QString& zeile : z) {
-        qsizetype n = zeile.size();
-        while (n > 0 && zeile.at(n - 1) == QLatin1Char(' ')) --n;
-        zeile.truncate(n);
+QStringList mitKopf(const QStringList& kopf, const QListWidget* liste) {
+    QStringList t = kopf;
+    for (QString z : zeilen(liste)) {
+        qsizetype n = z.size();
+        while (n > 0 && z.at(n - 1) == QLatin1Char(' ')) --n;
+        z.truncate(n);
+        t += z;
     }
-    z.prepend(titel);
-    return z;
+    return t;
+}
+
+QStringList mitTitel(const QString& titel, const QListWidget* liste) {
+    return zeilen(liste).isEmpty() ? QStringList() : mitKopf({titel}, liste);
 }
 
 QComboBox* namensfeld(QWidget* eltern, const char* name, const QRect& ort, const QFont& schrift,

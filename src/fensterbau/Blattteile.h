@@ -31,6 +31,9 @@ QStringList zeilen(const QListWidget* liste);
 // Zum Drucken und Kopieren: der Titel, dann die Zeilen der Liste ohne Leerzeichen am Zeilenende
 // und ohne die leeren Zeilen am Ende; bei leerer Liste nichts.
 QStringList mitTitel(const QString& titel, const QListWidget* liste);
+// Die Kopfzeilen, dann die Zeilen der Liste ohne Blanks am Zeilenende, damit Ausdruck und
+// Zwischenablage nichts Unsichtbares tragen; auch bei leerer Liste die Kopfzeilen.
+QStringList mitKopf(const QStringList& kopf, const QListWidget* liste);
 
 // Namensfeld (nicht editierbar) mit den Namen; "gewaehlt" läuft bei Klick, bei Änderung des
 // gewählten Eintrags und beim Loslassen einer Taste, also auch bei erneuter Wahl desselben

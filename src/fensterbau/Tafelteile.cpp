@@ -10,15 +10,6 @@
 
 namespace Tafelteile {
 
-QFrame* flaeche(QWidget* eltern, const char* name, const QRect& ort, const QColor& farbe) {
-    auto* f = new QFrame(eltern);
-    f->setObjectName(QLatin1String(name));
-    f->setGeometry(ort);
-    f->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Fenster::faerbe(f, farbe, {QPalette::Window});
-    return f;
-}
-
 QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, const QRect& ort,
                      const QFont& schrift, const QColor& farbe, Qt::Alignment ausrichtung) {
     auto* l = new QLabel(text, eltern);
@@ -63,17 +54,6 @@ void kopfUeberSpalten(QLabel* kopf, const QListWidget* liste, std::initializer_l
     }
     if (nenner > 0) schrift.setWordSpacing(zaehler / nenner);
     kopf->setFont(schrift);
-}
-
-QStringList text(const QStringList& kopf, const QListWidget* liste) {
-    QStringList t = kopf;
-    for (QString z : Blattteile::zeilen(liste)) {
-        qsizetype ende = z.size();
-        while (ende > 0 && z.at(ende - 1) == QLatin1Char(' ')) --ende;
-        z.truncate(ende);
-        t += z;
-    }
-    return t;
 }
 
 }  // namespace Tafelteile

@@ -10,6 +10,7 @@
 #include "content/Werte.h"
 #include "fensterbau/Blattteile.h"
 #include "fensterbau/Fenster.h"
+#include "fensterbau/Tafelteile.h"
 #include "printing/Druckleiste.h"
 
 namespace {
@@ -35,9 +36,8 @@ H_Droge::H_Droge(QWidget* eltern) : QWidget(eltern) {
         QStringLiteral("Wählen Sie hier aus"), alleTitel, [this] { Combo1_Click(); });
     Fenster::faerbeAuswahl(Combo1, rahmenFarbe);
 
-    List1 = Blattteile::zeilenliste(this, "List1", Fenster::rechteck(90, 750, 9675, 5190),
-                                    Fenster::festeSchrift(12), 62);
-    Fenster::faerbe(List1, QColor(0xFF, 0xE0, 0xC0), {QPalette::Base});
+    List1 = Tafelteile::liste(this, "List1", Fenster::rechteck(90, 750, 9675, 5190),
+                              QColor(0xFF, 0xE0, 0xC0), 62);
 
     Druckleiste::anlegen(this,
                          {"Command2", QStringLiteral("&Clipboard"),

@@ -8,6 +8,7 @@
 #include "content/Tabellen.h"
 #include "fensterbau/Blattteile.h"
 #include "fensterbau/Fenster.h"
+#include "fensterbau/Tafelteile.h"
 #include "printing/Druckleiste.h"
 
 namespace {
@@ -43,9 +44,8 @@ H_Info1::H_Info1(QWidget* eltern) : QWidget(eltern) {
     }
     // So breit wie die längste Zeile: die Liste ist schmaler als 60 Zeichen, ihre Zeilen aber
     // auch, und so erscheint keine waagrechte Bildlaufleiste ohne Not.
-    List1 = Blattteile::zeilenliste(this, "List1", Fenster::rechteck(90, 900, 8625, 4110),
-                                    Fenster::festeSchrift(12), int(breite));
-    Fenster::faerbe(List1, QColor(0xFF, 0xE0, 0xC0), {QPalette::Base});
+    List1 = Tafelteile::liste(this, "List1", Fenster::rechteck(90, 900, 8625, 4110),
+                              QColor(0xFF, 0xE0, 0xC0), int(breite));
     Blattteile::fuellen(List1, text);
 
     Druckleiste::anlegen(

@@ -15,7 +15,7 @@ H_Info2::H_Info2(QWidget* eltern) : QWidget(eltern) {
     Fenster::aufbauen(
         this, {"H_Info2", QStringLiteral("Velmor-Information"), 9600, 5355, Fenster::grau, 48});
 
-    Frame1 = Tafelteile::flaeche(this, "Frame1", Fenster::rechteck(60, 30, 9465, 615),
+    Frame1 = Fenster::rahmen(this, "Frame1", Fenster::rechteck(60, 30, 9465, 615),
                                  QColor(0xFF, 0xC0, 0x80));
     QFont ueberschrift;
     ueberschrift.setFamilies(
@@ -55,5 +55,5 @@ H_Info2::H_Info2(QWidget* eltern) : QWidget(eltern) {
 }
 
 QStringList H_Info2::Text() const {
-    return Tafelteile::text({Label1->text(), QString()}, List1);
+    return Blattteile::mitKopf({Label1->text(), QString()}, List1);
 }

@@ -10,6 +10,7 @@
 #include "content/Werte.h"
 #include "fensterbau/Blattteile.h"
 #include "fensterbau/Fenster.h"
+#include "fensterbau/Tafelteile.h"
 #include "printing/Druckleiste.h"
 
 namespace {
@@ -59,9 +60,8 @@ H_Infobox::H_Infobox(QWidget* eltern) : QWidget(eltern) {
     Blattteile::beiTastendruck(SagInfo, [this] { GewuerzAusgabe(); });
     Fenster::faerbeAuswahl(SagInfo, rahmenFarbe);
 
-    InfoAusgabe = Blattteile::zeilenliste(
-        this, "InfoAusgabe", Fenster::rechteck(60, 840, 9510, 5460), Fenster::festeSchrift(12), 60);
-    Fenster::faerbe(InfoAusgabe, QColor(0xC0, 0xC0, 0xFF), {QPalette::Base});
+    InfoAusgabe = Tafelteile::liste(this, "InfoAusgabe", Fenster::rechteck(60, 840, 9510, 5460),
+                                    QColor(0xC0, 0xC0, 0xFF), 60);
 
     Druckleiste::standard(this, Fenster::rechteck(45, 6420, 1695, 375),
                           Fenster::rechteck(1845, 6420, 1695, 375),

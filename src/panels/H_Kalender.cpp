@@ -24,7 +24,7 @@ H_Kalender::H_Kalender(QWidget* eltern) : QWidget(eltern) {
     Fenster::aufbauen(this, {"H_Kalender", QStringLiteral("Jahres-Sammelkalender"), 10110, 6840,
                              Fenster::grau, 46});
 
-    Shape1 = Tafelteile::flaeche(this, "Shape1", Fenster::rechteck(60, 90, 10005, 435),
+    Shape1 = Fenster::rahmen(this, "Shape1", Fenster::rechteck(60, 90, 10005, 435),
                                  QColor(0xC0, 0xFF, 0xFF));
     Label1 = Tafelteile::beschriftung(this, "Label1", Kopf, Fenster::rechteck(150, 180, 9675, 285),
                                       Fenster::schrift(9.75, true), Qt::black,
@@ -54,5 +54,5 @@ H_Kalender::H_Kalender(QWidget* eltern) : QWidget(eltern) {
 }
 
 QStringList H_Kalender::Text() const {
-    return Tafelteile::text({windowTitle(), QString(), Druckkopf}, List2);
+    return Blattteile::mitKopf({windowTitle(), QString(), Druckkopf}, List2);
 }

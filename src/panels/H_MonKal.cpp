@@ -35,7 +35,7 @@ H_MonKal::H_MonKal(QWidget* eltern) : QWidget(eltern) {
     Fenster::aufbauen(
         this, {"H_MonKal", QStringLiteral("Monats-Sammelkalender"), 9720, 7950, Fenster::grau, 47});
 
-    Shape1 = Tafelteile::flaeche(this, "Shape1", Fenster::rechteck(150, 60, 9465, 2475),
+    Shape1 = Fenster::rahmen(this, "Shape1", Fenster::rechteck(150, 60, 9465, 2475),
                                  QColor(0xC0, 0xFF, 0xC0));
     // Zwei Reihen zu sechs Knöpfen; jeder trägt sein Monatsbild über dem Namen.
     for (int m = 1; m <= 12; ++m) {
@@ -52,13 +52,13 @@ H_MonKal::H_MonKal(QWidget* eltern) : QWidget(eltern) {
         Monatsknopf[m] = k;
     }
 
-    Shape2 = Tafelteile::flaeche(this, "Shape2", Fenster::rechteck(150, 2580, 9465, 615),
+    Shape2 = Fenster::rahmen(this, "Shape2", Fenster::rechteck(150, 2580, 9465, 615),
                                  QColor(0xC0, 0xFF, 0xFF));
     Label1 = Tafelteile::beschriftung(
         this, "Label1", QStringLiteral("Sammelkalender für den Monat Januar"),
         Fenster::rechteck(270, 2700, 9165, 315), Fenster::festeSchrift(15.75),
         QColor(0x40, 0x00, 0x00), Qt::AlignHCenter | Qt::AlignTop);
-    Shape3 = Tafelteile::flaeche(this, "Shape3", Fenster::rechteck(150, 3240, 9495, 405),
+    Shape3 = Fenster::rahmen(this, "Shape3", Fenster::rechteck(150, 3240, 9495, 405),
                                  QColor(0xFF, 0xE0, 0xC0));
     Label2 = Tafelteile::beschriftung(this, "Label2", Kopf, Fenster::rechteck(240, 3300, 9105, 315),
                                       Fenster::festeSchrift(11.25), QColor(0x00, 0x00, 0x80),
@@ -96,5 +96,5 @@ void H_MonKal::MonatZeigen(int m) {
 }
 
 QStringList H_MonKal::Text() const {
-    return Tafelteile::text({Label1->text(), QString(), Druckkopf}, List1);
+    return Blattteile::mitKopf({Label1->text(), QString(), Druckkopf}, List1);
 }
