@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "content/Werte.h"
+#include "fensterbau/Vorsicht.h"
 #include "plattform/Testmodus.h"
 
 void Testbasis::init() {
@@ -12,4 +13,5 @@ void Testbasis::init() {
         QTest::qFail(text.constData(), __FILE__, __LINE__);
     });
     WerteZuruecksetzen();
+    Vorsicht::zuruecksetzen();
 }

@@ -43,7 +43,8 @@ H_Essen1::H_Essen1(QWidget* eltern)
                      false}) {
     Label4 = new QLabel(Frame1);
     Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setGeometry(Fenster::rechteck(150, 105, 10665, 375));
+    // So breit wie der längste gesperrte Name; rechts daneben liegt die Warnung der Vorsicht.
+    Label4->setGeometry(Fenster::rechteck(150, 105, 5100, 375));
     Label4->setFont(Fenster::schrift(12, true));
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 

@@ -8,6 +8,7 @@
 #include "content/Tabellen.h"
 #include "fensterbau/Bildkasten.h"
 #include "fensterbau/Blattteile.h"
+#include "fensterbau/Vorsicht.h"
 #include "printing/Druckleiste.h"
 
 namespace {
@@ -25,6 +26,12 @@ NahrungsBlatt::NahrungsBlatt(QWidget* eltern, const Fenster::Art& art, const Mas
     };
 
     Frame1 = Fenster::rahmen(this, "Frame1", px(m.streifen), QColor(0xFF, 0xC0, 0xC0));
+
+    // Die rechte Hälfte des Streifens ist frei: dort warnt die persönliche Vorsicht.
+    const QRect s = m.streifen;
+    Warnung = new Warnknopf(
+        Frame1, Fenster::rechteck(5400, (s.height() - 405) / 2, s.width() - 5400 - 105, 405),
+        Liste::Nahrung);
 
     List1 = Blattteile::zeilenliste(this, "List1", px(m.liste), Fenster::festeSchrift(12), 50);
     Fenster::faerbe(List1, QColor(0xFF, 0xE0, 0xC0));
@@ -71,6 +78,7 @@ void NahrungsBlatt::SatzZeigen(int f, const QString& name, const QString& titel)
     // Foto 101 bis 144: die letzten drei Ziffern von 100 + f.
     Bild->zeige(Bildkasten::Fotopfad(100 + f));
     Bild->setzeTitel(titel);
+    Warnung->zeige(f);
     name_ = name;
 }
 

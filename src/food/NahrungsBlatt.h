@@ -11,6 +11,7 @@
 #include "fensterbau/Fenster.h"
 
 class Bildkasten;
+class Warnknopf;
 class QFrame;
 class QListWidget;
 
@@ -46,5 +47,6 @@ class NahrungsBlatt : public QWidget {
   private:
     QListWidget* List1;
     Bildkasten* Bild;
+    Warnknopf* Warnung;
     QString name_;
 };

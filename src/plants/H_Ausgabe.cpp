@@ -13,7 +13,8 @@
 H_Ausgabe::H_Ausgabe(QWidget* eltern) : PflanzenBlatt(eltern, "H_Ausgabe", true) {
     Label8 = new QLabel(Namensrahmen);
     Label8->setObjectName(QStringLiteral("Label8"));
-    Label8->setGeometry(Fenster::rechteck(90, 75, 7455, 300));
+    // So breit wie der längste Name; rechts daneben liegt die Warnung der Vorsicht.
+    Label8->setGeometry(Fenster::rechteck(90, 75, 3495, 300));
     Label8->setFont(Fenster::festeSchrift(12));
 
     // Die Werte der Auswahl gelten nur beim Laden; ohne gültige Krankheit bleibt das Blatt leer.

@@ -8,6 +8,7 @@
 #include "fensterbau/Bildkasten.h"
 #include "fensterbau/Blattteile.h"
 #include "fensterbau/Fenster.h"
+#include "fensterbau/Vorsicht.h"
 #include "printing/Druckleiste.h"
 
 namespace {
@@ -98,7 +99,11 @@ PflanzenBlatt::PflanzenBlatt(QWidget* eltern, const char* name, bool mitSchieber
         daten->setGeometry(Fenster::rechteck(datenLinks, oben, datenBreite, hoehe));
         daten->setFrameStyle(QFrame::Box | QFrame::Plain);
         Fenster::faerbe(daten, QColor(z.hell));
-        if (z.ersteZeile == 0) Namensrahmen = daten;
+        if (z.ersteZeile == 0) {
+            Namensrahmen = daten;
+            // Rechts neben dem Namen ist die Zeile frei: dort warnt die persönliche Vorsicht.
+            Warnung = new Warnknopf(daten, Fenster::rechteck(3705, 45, 3840, 360), Liste::Pflanze);
+        }
         for (int i = 0; i < z.zeilen && z.ersteZeile > 0; ++i) {
             const int k = z.ersteZeile + i;
             Zeile[k] = beschriftung(
@@ -151,6 +156,7 @@ void PflanzenBlatt::SatzZeigen(int p, const QString& titel) {
     Blattteile::fuellen(List1, beschreibung);
     Bild->zeige(Bildkasten::Fotopfad(p));
     Bild->setzeTitel(titel);
+    Warnung->zeige(p);
 }
 
 QStringList PflanzenBlatt::Blatttext() const {

@@ -10,6 +10,7 @@
 #include <array>
 
 class Bildkasten;
+class Warnknopf;
 class QFrame;
 class QListWidget;
 
@@ -40,4 +41,5 @@ class PflanzenBlatt : public QWidget {
     std::array<QLabel*, 15> Zeile{};  // 1..14, Zeile[0] bleibt leer
     QListWidget* List1;
     Bildkasten* Bild;
+    Warnknopf* Warnung;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "caution/H_Vorsicht.h"
 #include "causes/H_Seele.h"
 #include "content/Werte.h"
 #include "fensterbau/Fenster.h"
@@ -189,6 +190,7 @@ const auto zeilen = std::to_array<Zeile>({
      "seelische Ursachen",
      {},
      oeffne<H_Seele>},
+    {A::Befehl, "mVorsicht", "&Persönliche Vorsicht …", "", 0, 0, 0, "", {}, oeffne<H_Vorsicht>},
 
     {A::Menue, "mHilfe", "&Hilfe"},
     {A::Befehl, "hHelp", "&Anleitung", "", 0, 24, 16, "Anleitung", {}, anleitung},

@@ -9,7 +9,9 @@
 #include <QVBoxLayout>
 
 #include "fensterbau/Fenster.h"
+#include "fensterbau/Vorsicht.h"
 #include "own_entries/H_Eigene.h"
+#include "plattform/Meldung.h"
 #include "shell/Funktionen.h"
 #include "shell/H_Start.h"
 
@@ -28,6 +30,8 @@ Haupt::Haupt(bool vorspann) : QMainWindow(nullptr) {
         setFixedHeight(Fenster::px(4575) + menuBar()->sizeHint().height());
 
     if (vorspann) Form_Load();
+    // Erst wenn das Programm läuft (nach Lader und Pfaden): der Start wird nicht langsamer.
+    QTimer::singleShot(0, this, [this] { vorsichtAnbinden(); });
 }
 
 Haupt::~Haupt() = default;
@@ -75,6 +79,21 @@ void Haupt::zitatAnlegen() {
     spalte->addWidget(Label4);
     spalte->addStretch(1);
     setCentralWidget(mitte);
+}
+
+void Haupt::vorsichtAnbinden() {
+    Vorsicht& v = Vorsicht::instanz();
+    connect(&v, &Vorsicht::geaendert, this, &Haupt::vorsichtZeigen);
+    vorsichtZeigen();
+    const QString hinweis = v.hinweisNehmen();
+    if (!hinweis.isEmpty()) Meldung::zeige(this, Meldung::Art::Hinweis, hinweis);
+}
+
+void Haupt::vorsichtZeigen() {
+    const Vorsicht& v = Vorsicht::instanz();
+    VorsichtAn->setToolTip(QStringLiteral("Angekreuzt: ") +
+                           v.angekreuzt().join(QStringLiteral(", ")));
+    VorsichtAn->setVisible(v.irgendeine());
 }
 
 namespace {

@@ -36,10 +36,14 @@ class Haupt : public QMainWindow {
     void leistenAnlegen();
     void statusleisteAnlegen();
     void zitatAnlegen();
+    // Persönliche Vorsicht: erst nach dem Start lesen, dann in der Statusleiste zeigen.
+    void vorsichtAnbinden();
+    void vorsichtZeigen();
 
     QToolBar* Toolbar2;
     QStatusBar* StatusBar1;
     QLabel *Panel1, *Panel2, *Panel3;
+    QLabel* VorsichtAn;
     QLabel* Label1;
     QLabel* Label4;
     QTimer* uhr_;

@@ -157,7 +157,12 @@ void Haupt::statusleisteAnlegen() {
     Panel3 = feld("Panel3", QStringLiteral("Aktuelle Uhrzeit"));
     Panel3->setFixedWidth(Fenster::px(600));
     Panel3->setAlignment(Qt::AlignCenter);
+    // Links von Datum und Uhrzeit, nur solange etwas angekreuzt ist.
+    VorsichtAn = feld("VorsichtAn", QString());
+    VorsichtAn->setText(QStringLiteral("Persönliche Vorsicht an"));
+    VorsichtAn->setVisible(false);
     StatusBar1->addWidget(Panel1, 1);
+    StatusBar1->addPermanentWidget(VorsichtAn);
     StatusBar1->addPermanentWidget(Panel2);
     StatusBar1->addPermanentWidget(Panel3);
 
