@@ -347,7 +347,10 @@ void Warnknopf::beschriften() {
         const int doppelpunkt = g.indexOf(QStringLiteral(": "));
         kurz += doppelpunkt >= 0 ? g.mid(doppelpunkt + 2) : g;
     }
-    const QString text = QStringLiteral("Vorsicht: ") + kurz.join(QLatin1Char(' '));
+    // Mehrere Gründe: ihre Zahl vorn, damit keiner hinter den Auslassungspunkten verloren geht.
+    const QString vorn = kurz.size() > 1 ? QStringLiteral("Vorsicht (%1): ").arg(kurz.size())
+                                         : QStringLiteral("Vorsicht: ");
+    const QString text = vorn + kurz.join(QLatin1Char(' '));
     const int platz = width() - iconSize().width() - 20;
     setText(fontMetrics().elidedText(text, Qt::ElideRight, qMax(platz, 0))
                 .replace(QLatin1Char('&'), QStringLiteral("&&")));

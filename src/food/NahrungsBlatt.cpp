@@ -27,12 +27,6 @@ NahrungsBlatt::NahrungsBlatt(QWidget* eltern, const Fenster::Art& art, const Mas
 
     Frame1 = Fenster::rahmen(this, "Frame1", px(m.streifen), QColor(0xFF, 0xC0, 0xC0));
 
-    // Die rechte Hälfte des Streifens ist frei: dort warnt die persönliche Vorsicht.
-    const QRect s = m.streifen;
-    Warnung = new Warnknopf(
-        Frame1, Fenster::rechteck(5400, (s.height() - 405) / 2, s.width() - 5400 - 105, 405),
-        Liste::Nahrung);
-
     List1 = Blattteile::zeilenliste(this, "List1", px(m.liste), Fenster::festeSchrift(12), 50);
     Fenster::faerbe(List1, QColor(0xFF, 0xE0, 0xC0));
 
@@ -63,6 +57,13 @@ NahrungsBlatt::NahrungsBlatt(QWidget* eltern, const Fenster::Art& art, const Mas
         {"Command3", QStringLiteral("&Drucken"), tipp("Daten drucken"), platz(1)},
         {"Command1", QStringLiteral("&Schließen"), tipp("Fenster schließen"), platz(2)},
         [this] { return Blatttext(); });
+
+    // Die rechte Hälfte des Streifens ist frei: dort warnt die persönliche Vorsicht. Zuletzt
+    // angelegt, damit sie beim Öffnen nicht den Fokus bekommt.
+    const QRect s = m.streifen;
+    Warnung = new Warnknopf(
+        Frame1, Fenster::rechteck(5400, (s.height() - 405) / 2, s.width() - 5400 - 105, 405),
+        Liste::Nahrung);
 }
 
 const QString& NahrungsBlatt::AktBildPfad() const {

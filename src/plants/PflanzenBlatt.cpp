@@ -99,11 +99,7 @@ PflanzenBlatt::PflanzenBlatt(QWidget* eltern, const char* name, bool mitSchieber
         daten->setGeometry(Fenster::rechteck(datenLinks, oben, datenBreite, hoehe));
         daten->setFrameStyle(QFrame::Box | QFrame::Plain);
         Fenster::faerbe(daten, QColor(z.hell));
-        if (z.ersteZeile == 0) {
-            Namensrahmen = daten;
-            // Rechts neben dem Namen ist die Zeile frei: dort warnt die persönliche Vorsicht.
-            Warnung = new Warnknopf(daten, Fenster::rechteck(3705, 45, 3840, 360), Liste::Pflanze);
-        }
+        if (z.ersteZeile == 0) Namensrahmen = daten;
         for (int i = 0; i < z.zeilen && z.ersteZeile > 0; ++i) {
             const int k = z.ersteZeile + i;
             Zeile[k] = beschriftung(
@@ -134,6 +130,11 @@ PflanzenBlatt::PflanzenBlatt(QWidget* eltern, const char* name, bool mitSchieber
                           knopfPlatz(datenLinks + knopfBreite + 90, knopfBreite),
                           knopfPlatz(10080 - knopfBreite, knopfBreite),
                           [this] { return Blatttext(); });
+
+    // Rechts neben dem Namen ist die Zeile frei: dort warnt die persönliche Vorsicht. Zuletzt
+    // angelegt, damit sie beim Öffnen nicht den Fokus bekommt.
+    Warnung =
+        new Warnknopf(Namensrahmen, Fenster::rechteck(3705, 45, 3840, 360), Liste::Pflanze);
 }
 
 QRect PflanzenBlatt::Schieberplatz() {

@@ -69,7 +69,24 @@ struct Ausnahme {
     Lage lage;
 };
 const Ausnahme ausnahmen[] = {
-    {Liste::Pflanze, "Alant", Lage::Arzneimittel},  // Platzhalter, wird unten ersetzt
+    // Nur: als Arzneimittel nicht belegt bzw. nicht befürwortet.
+    {Liste::Pflanze, "Bärlauch", Lage::Arzneimittel},
+    {Liste::Pflanze, "Majoran", Lage::Arzneimittel},
+    // Warnt vor giftigen Beeren beim Sammeln; für Kinder ist die Hagebutte unbedenklich.
+    {Liste::Pflanze, "Hagebutte", Lage::Kind12},
+    // „Keine bekannt, auch nicht in Schwangerschaft und Stillzeit und bei Kindern“.
+    {Liste::Pflanze, "Hauswurz", Lage::Schwangerschaft},
+    {Liste::Pflanze, "Hauswurz", Lage::Stillzeit},
+    {Liste::Pflanze, "Hauswurz", Lage::Kind12},
+    // Die Krankheit behandelt der Arzt; das Nahrungsmittel schadet dabei nicht.
+    {Liste::Nahrung, "Apfel", Lage::Niere},
+    {Liste::Nahrung, "Erdbeere", Lage::Niere},
+    {Liste::Nahrung, "Aprikose", Lage::Leber},
+    {Liste::Nahrung, "Möhre", Lage::Leber},
+    {Liste::Nahrung, "Kohl", Lage::Geschwuer},
+    {Liste::Nahrung, "Kohl", Lage::Arzneimittel},
+    // Arzneimittel als mögliche Ursache der Appetitlosigkeit, keine Wechselwirkung.
+    {Liste::Nahrung, "Rote Johannisbeere", Lage::Arzneimittel},
 };
 
 // Das ganze gesetzte Blatt als ein Text; am Zeilenende getrennte Wörter wieder ganz.
@@ -147,6 +164,8 @@ class TestVorsicht : public Testbasis {
                 }
             }
         }
+        // Die Meldung schneidet lange Listen ab: jede fehlende Zeile einzeln nennen.
+        for (const QString& f : fehlt) qWarning("%s", qUtf8Printable(f));
         QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt.join(QLatin1Char('\n'))));
     }
 };

@@ -1,6 +1,7 @@
 // Zeichnet jedes vorhandene Fenster offscreen mit seinem echten Inhalt als PNG,
 // damit man das Aussehen ohne Bildschirm prüfen kann.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QListWidget>
@@ -44,6 +45,9 @@
 #include "panels/H_Info2.h"
 #include "panels/H_Kalender.h"
 #include "panels/H_MonKal.h"
+// Persönliche Vorsicht
+#include "caution/H_Vorsicht.h"
+#include "fensterbau/Vorsicht.h"
 
 namespace {
 
@@ -247,6 +251,48 @@ int main(int argc, char* argv[]) {
     Hilfe::zeigeThema(40);
     speichern(Fenster::offen<HilfeFenster>(), QStringLiteral("Hilfe"));
     alleSchliessen<HilfeFenster>();
+
+    // Persönliche Vorsicht in einem Ordner auf Zeit, denn jedes Häkchen wird gespeichert; die
+    // Bilder kommen über eine Verknüpfung aus dem Programmordner.
+    {
+        const QString echterAppPfad = AppPfad;
+        QTemporaryDir probe;
+        AppPfad = probe.path() + QLatin1Char('/');
+        QFile::link(echterAppPfad + QStringLiteral("Foto"), AppPfad + QStringLiteral("Foto"));
+        Vorsicht::zuruecksetzen();
+        H_Vorsicht* vorsicht = Fenster::zeige<H_Vorsicht>();
+        for (const char* lage : {"Schwangerschaft", "Gerinnung", "Pille"})
+            vorsicht->findChild<QCheckBox*>(QLatin1String(lage))->setChecked(true);
+        speichern(vorsicht, QStringLiteral("H_Vorsicht"));
+        alleSchliessen<H_Vorsicht>();
+        speichern(&haupt, QStringLiteral("Haupt-Vorsicht"));
+        H_Alpha* alpha = Fenster::zeige<H_Alpha>();
+        alpha->findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(28);  // Johanniskraut
+        speichern(alpha, QStringLiteral("H_Alpha-Vorsicht"));
+        alleSchliessen<H_Alpha>();
+        KrankheitsWahl = 2;  // Arteriosklerose: Knoblauch
+        PflanzenPosition = 1;
+        speichern(Fenster::zeige<H_Ausgabe>(), QStringLiteral("H_Ausgabe-Vorsicht"));
+        alleSchliessen<H_Ausgabe>();
+        H_Auswahl* auswahl = Fenster::zeige<H_Auswahl>();
+        auswahl->findChild<QListWidget*>(QStringLiteral("List1"))->setCurrentRow(12);  // Depressionen
+        speichern(auswahl, QStringLiteral("H_Auswahl-Vorsicht"));
+        alleSchliessen<H_Auswahl>();
+        H_Essen* essen = Fenster::zeige<H_Essen>();
+        essen->findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(13);  // Grapefruit
+        speichern(essen, QStringLiteral("H_Essen-Vorsicht"));
+        alleSchliessen<H_Essen>();
+        BeschwerdenWahl = 14;  // Gicht, an dritter Stelle Grapefruit
+        NahrungsPosition = 3;
+        speichern(Fenster::zeige<H_Essen1>(), QStringLiteral("H_Essen1-Vorsicht"));
+        alleSchliessen<H_Essen1>();
+        H_Auswahl1* auswahl1 = Fenster::zeige<H_Auswahl1>();
+        auswahl1->findChild<QListWidget*>(QStringLiteral("List1"))->setCurrentRow(13);  // Gicht
+        speichern(auswahl1, QStringLiteral("H_Auswahl1-Vorsicht"));
+        alleSchliessen<H_Auswahl1>();
+        Vorsicht::zuruecksetzen();
+        AppPfad = echterAppPfad;
+    }
 
     return fehler == 0 ? 0 : 1;
 }
