@@ -58,7 +58,8 @@ void WahlLesen(benchmark::State& state) {
     QTemporaryDir ordner;
     AppPfad = ordner.path() + QLatin1Char('/');
     QFile f(AppPfad + QStringLiteral("Vorsicht.txt"));
-    if (f.open(QIODevice::WriteOnly)) f.write("Velmor Vorsicht 1\r\nSchwangerschaft\r\nPille\r\nNiere\r\n");
+    if (f.open(QIODevice::WriteOnly))
+        f.write("Velmor Vorsicht 1\r\nSchwangerschaft\r\nPille\r\nNiere\r\n");
     f.close();
     for (auto _ : state) {
         Vorsicht::zuruecksetzen();

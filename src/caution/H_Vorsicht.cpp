@@ -40,16 +40,15 @@ H_Vorsicht::H_Vorsicht(QWidget* eltern) : QWidget(eltern) {
                   Fenster::rechteck(links, 150, breite, 780), false);
 
     Fenster::rahmen(this, "Frame1",
-                    Fenster::rechteck(links, feldOben - 120,
-                                      breite, LagenAnzahl * feldHoehe + 240),
+                    Fenster::rechteck(links, feldOben - 120, breite, LagenAnzahl * feldHoehe + 240),
                     QColor(0xFF, 0xFF, 0xC0));
     Vorsicht& v = Vorsicht::instanz();
     for (int i = 0; i < LagenAnzahl; ++i) {
         const Lage lage = Lage(i);
         auto* f = new QCheckBox(Vorsicht::aufschrift(lage), this);
         f->setObjectName(QLatin1String(LagenKennung[i]));
-        f->setGeometry(Fenster::rechteck(links + 180, feldOben + i * feldHoehe, breite - 360,
-                                         feldHoehe));
+        f->setGeometry(
+            Fenster::rechteck(links + 180, feldOben + i * feldHoehe, breite - 360, feldHoehe));
         f->setFont(Fenster::schrift(9.75));
         f->setChecked(v.an(lage));
         connect(f, &QCheckBox::toggled, this, [this, lage](bool an) { Ankreuzen(lage, an); });

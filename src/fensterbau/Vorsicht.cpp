@@ -77,9 +77,11 @@ int nummerVon(Liste liste, const QString& name) {
     QHash<QString, int>& h = liste == Liste::Nahrung ? nahrung : pflanzen;
     if (h.isEmpty()) {
         if (liste == Liste::Nahrung)
-            for (int k = 1; k <= NahrungsNamen.Groesse; ++k) h.insert(NahrungsNamen(k).trimmed(), k);
+            for (int k = 1; k <= NahrungsNamen.Groesse; ++k)
+                h.insert(NahrungsNamen(k).trimmed(), k);
         else
-            for (int k = 1; k <= PflanzenNamen.Groesse; ++k) h.insert(PflanzenNamen(k).trimmed(), k);
+            for (int k = 1; k <= PflanzenNamen.Groesse; ++k)
+                h.insert(PflanzenNamen(k).trimmed(), k);
     }
     return h.value(name.trimmed(), 0);
 }
@@ -170,8 +172,10 @@ void Vorsicht::laden() {
             int gefunden = -1;
             for (int i = 0; i < LagenAnzahl; ++i)
                 if (z == LagenKennung[i]) gefunden = i;
-            if (gefunden < 0) heil = false;
-            else m |= quint16(1u << gefunden);
+            if (gefunden < 0)
+                heil = false;
+            else
+                m |= quint16(1u << gefunden);
         }
     }
     if (heil) {
@@ -196,8 +200,9 @@ bool Vorsicht::speichern() {
     // Atomar: bricht das Schreiben ab, bleibt die alte Datei ganz.
     QSaveFile f(pfad);
     if (f.open(QIODevice::WriteOnly) && f.write(text) == text.size() && f.commit()) return true;
-    fehler_ = QStringLiteral("Die persönliche Vorsicht ließ sich nicht in „%1“ speichern (%2). "
-                             "Sie gilt bis zum Programmende.")
+    fehler_ = QStringLiteral(
+                  "Die persönliche Vorsicht ließ sich nicht in „%1“ speichern (%2). "
+                  "Sie gilt bis zum Programmende.")
                   .arg(QDir::toNativeSeparators(pfad), f.errorString());
     return false;
 }
@@ -314,10 +319,11 @@ Warnknopf::Warnknopf(QWidget* eltern, const QRect& ort, Liste liste)
     setIcon(Vorsicht::warnzeichen());
     setIconSize(QSize(16, 16));
     // Kräftig gelb mit rotem Rand: es soll auffallen, ohne ein Bedienelement zu verdecken.
-    setStyleSheet(QStringLiteral("QPushButton { background-color: #FFF080; color: #800000;"
-                                 " border: 2px solid #C00000; font-weight: bold;"
-                                 " text-align: left; padding: 0px 4px; }"
-                                 "QPushButton:focus { border-color: palette(highlight); }"));
+    setStyleSheet(
+        QStringLiteral("QPushButton { background-color: #FFF080; color: #800000;"
+                       " border: 2px solid #C00000; font-weight: bold;"
+                       " text-align: left; padding: 0px 4px; }"
+                       "QPushButton:focus { border-color: palette(highlight); }"));
     setVisible(false);
     connect(&Vorsicht::instanz(), &Vorsicht::geaendert, this, [this] { auffrischen(); });
     connect(this, &QPushButton::clicked, this, [this] { melden(); });
@@ -352,7 +358,8 @@ void Warnknopf::beschriften() {
                                          : QStringLiteral("Vorsicht: ");
     const QString text = vorn + kurz.join(QLatin1Char(' '));
     const int platz = width() - iconSize().width() - 20;
-    setText(fontMetrics().elidedText(text, Qt::ElideRight, qMax(platz, 0))
+    setText(fontMetrics()
+                .elidedText(text, Qt::ElideRight, qMax(platz, 0))
                 .replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 

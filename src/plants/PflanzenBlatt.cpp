@@ -133,8 +133,7 @@ PflanzenBlatt::PflanzenBlatt(QWidget* eltern, const char* name, bool mitSchieber
 
     // Rechts neben dem Namen ist die Zeile frei: dort warnt die persönliche Vorsicht. Zuletzt
     // angelegt, damit sie beim Öffnen nicht den Fokus bekommt.
-    Warnung =
-        new Warnknopf(Namensrahmen, Fenster::rechteck(3705, 45, 3840, 360), Liste::Pflanze);
+    Warnung = new Warnknopf(Namensrahmen, Fenster::rechteck(3705, 45, 3840, 360), Liste::Pflanze);
 }
 
 QRect PflanzenBlatt::Schieberplatz() {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "caution/H_Vorsicht.h"
 #include "causes/H_Seele.h"
+#include "caution/H_Vorsicht.h"
 #include "content/Werte.h"
 #include "fensterbau/Fenster.h"
 #include "fensterbau/Hilfe.h"

@@ -66,7 +66,8 @@ void pruefeWarnung(const QWidget* fenster, const QString& grund) {
     auto* w = kind<QPushButton>(fenster, "Warnung");
     QVERIFY(w->isVisible());
     QVERIFY(w->toolTip().contains(grund));
-    QVERIFY(QRect(QPoint(), fenster->size()).contains(QRect(w->mapTo(fenster, QPoint()), w->size())));
+    QVERIFY(
+        QRect(QPoint(), fenster->size()).contains(QRect(w->mapTo(fenster, QPoint()), w->size())));
     for (const QObject* o : w->parent()->children()) {
         auto* nachbar = qobject_cast<const QWidget*>(o);
         if (nachbar && nachbar != w && nachbar->isVisible())
@@ -119,7 +120,8 @@ class TestVorsichtFenster : public Testbasis {
         H_Vorsicht* v = Fenster::zeige<H_Vorsicht>();
         QCOMPARE(v->property("hilfeKontext").toInt(), 60);
         QCOMPARE(v->minimumSize(), v->maximumSize());
-        for (const char* k : LagenKennung) QVERIFY(!kind<QCheckBox>(v, QLatin1String(k))->isChecked());
+        for (const char* k : LagenKennung)
+            QVERIFY(!kind<QCheckBox>(v, QLatin1String(k))->isChecked());
         QVERIFY(kind<QLabel>(v, "Label2")->text().contains(QStringLiteral("nicht unbedenklich")));
         QVERIFY(kind<QLabel>(v, "Label3")->isHidden());
 
@@ -159,8 +161,8 @@ class TestVorsichtFenster : public Testbasis {
         QTest::addColumn<QByteArray>("inhalt");
         QTest::addColumn<bool>("ordnerStattDatei");
         QTest::newRow("fremde erste Zeile") << QByteArray("Pille\r\n") << false;
-        QTest::newRow("unbekannte Lage") << QByteArray("Velmor Vorsicht 1\r\nPille\r\nHusten\r\n")
-                                         << false;
+        QTest::newRow("unbekannte Lage")
+            << QByteArray("Velmor Vorsicht 1\r\nPille\r\nHusten\r\n") << false;
         QTest::newRow("leer") << QByteArray() << false;
         QTest::newRow("nicht lesbar") << QByteArray() << true;
     }
@@ -261,7 +263,8 @@ class TestVorsichtFenster : public Testbasis {
         v.setze(Lage::Kind12, true);
         v.setze(Lage::Kleinkind2, true);
         const QStringList g = v.gruende(Liste::Pflanze, nummer(PflanzenNamen, "Johanniskraut"));
-        QCOMPARE(g, QStringList{QStringLiteral("Johanniskraut: Kindern unter zwölf Jahren nicht geben.")});
+        QCOMPARE(g, QStringList{
+                        QStringLiteral("Johanniskraut: Kindern unter zwölf Jahren nicht geben.")});
     }
 
     // Ein Häkchen wirkt sofort in jedem offenen Fenster, das Wegnehmen ebenso.

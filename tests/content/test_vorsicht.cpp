@@ -143,22 +143,37 @@ class TestVorsicht : public Testbasis {
     void blaetterStehenInDerListe() {
         QSet<QString> vorhanden;
         for (const VorsichtEintrag& e : VorsichtEintraege())
-            vorhanden.insert(QStringLiteral("%1|%2|%3").arg(int(e.liste)).arg(e.nummer).arg(int(e.lage)));
+            vorhanden.insert(
+                QStringLiteral("%1|%2|%3").arg(int(e.liste)).arg(e.nummer).arg(int(e.lage)));
         QSet<QString> erlaubt;
-        for (const Ausnahme& a : ausnahmen) erlaubt.insert(QStringLiteral("%1|%2|%3").arg(int(a.liste)).arg(QString::fromUtf8(a.name)).arg(int(a.lage)));
+        for (const Ausnahme& a : ausnahmen)
+            erlaubt.insert(QStringLiteral("%1|%2|%3")
+                               .arg(int(a.liste))
+                               .arg(QString::fromUtf8(a.name))
+                               .arg(int(a.lage)));
         QStringList fehlt;
         for (Liste liste : {Liste::Pflanze, Liste::Nahrung}) {
-            const int anzahl = liste == Liste::Pflanze ? PflanzenNamen.Groesse : NahrungsNamen.Groesse;
+            const int anzahl =
+                liste == Liste::Pflanze ? PflanzenNamen.Groesse : NahrungsNamen.Groesse;
             for (int nr = 1; nr <= anzahl; ++nr) {
                 const QString text = blatt(liste, nr);
-                const QStringList saetze = text.split(QRegularExpression(QStringLiteral(R"([.;:!?]\s)")));
+                const QStringList saetze =
+                    text.split(QRegularExpression(QStringLiteral(R"([.;:!?]\s)")));
                 for (int l = 0; l < LagenAnzahl; ++l) {
                     const QRegularExpression wort(QString::fromUtf8(pflichtWoerter[l]), art);
                     for (const QString& satz : saetze) {
                         if (!satz.contains(wort) || !satz.contains(warnWort)) continue;
-                        if (vorhanden.contains(QStringLiteral("%1|%2|%3").arg(int(liste)).arg(nr).arg(l))) break;
-                        if (erlaubt.contains(QStringLiteral("%1|%2|%3").arg(int(liste)).arg(name(liste, nr)).arg(l))) break;
-                        fehlt += QStringLiteral("%1 | %2 | %3").arg(name(liste, nr), QLatin1String(LagenKennung[l]), satz.simplified());
+                        if (vorhanden.contains(
+                                QStringLiteral("%1|%2|%3").arg(int(liste)).arg(nr).arg(l)))
+                            break;
+                        if (erlaubt.contains(QStringLiteral("%1|%2|%3")
+                                                 .arg(int(liste))
+                                                 .arg(name(liste, nr))
+                                                 .arg(l)))
+                            break;
+                        fehlt += QStringLiteral("%1 | %2 | %3")
+                                     .arg(name(liste, nr), QLatin1String(LagenKennung[l]),
+                                          satz.simplified());
                         break;
                     }
                 }

@@ -267,7 +267,8 @@ int main(int argc, char* argv[]) {
         alleSchliessen<H_Vorsicht>();
         speichern(&haupt, QStringLiteral("Haupt-Vorsicht"));
         H_Alpha* alpha = Fenster::zeige<H_Alpha>();
-        alpha->findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(28);  // Johanniskraut
+        alpha->findChild<QComboBox*>(QStringLiteral("Combo1"))
+            ->setCurrentIndex(28);  // Johanniskraut
         speichern(alpha, QStringLiteral("H_Alpha-Vorsicht"));
         alleSchliessen<H_Alpha>();
         KrankheitsWahl = 2;  // Arteriosklerose: Knoblauch
@@ -275,7 +276,8 @@ int main(int argc, char* argv[]) {
         speichern(Fenster::zeige<H_Ausgabe>(), QStringLiteral("H_Ausgabe-Vorsicht"));
         alleSchliessen<H_Ausgabe>();
         H_Auswahl* auswahl = Fenster::zeige<H_Auswahl>();
-        auswahl->findChild<QListWidget*>(QStringLiteral("List1"))->setCurrentRow(12);  // Depressionen
+        auswahl->findChild<QListWidget*>(QStringLiteral("List1"))
+            ->setCurrentRow(12);  // Depressionen
         speichern(auswahl, QStringLiteral("H_Auswahl-Vorsicht"));
         alleSchliessen<H_Auswahl>();
         H_Essen* essen = Fenster::zeige<H_Essen>();
