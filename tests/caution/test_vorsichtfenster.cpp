@@ -12,6 +12,7 @@
 
 #include "Testbasis.h"
 #include "caution/H_Vorsicht.h"
+#include "content/Kodierung.h"
 #include "content/Lader.h"
 #include "content/Tabellen.h"
 #include "content/Werte.h"
@@ -24,6 +25,7 @@
 #include "plants/H_Ausgabe.h"
 #include "plants/H_Auswahl.h"
 #include "plattform/Meldung.h"
+#include "plattform/StdDialoge.h"
 #include "shell/Haupt.h"
 
 namespace {
@@ -55,6 +57,19 @@ bool markiert(const QListWidgetItem* z) {
         qFatal("Zeichen und Hinweis passen nicht zusammen");
     return zeichen;
 }
+// Jede Zeile der rechten Liste eines Auswahlfensters, bei jeder Wahl links, ist markiert wie
+// derselbe Name im Namensfeld.
+void wieImNamensfeld(const QWidget* auswahl, const QComboBox* feld) {
+    auto* links = kind<QListWidget>(auswahl, "List1");
+    auto* rechts = kind<QListWidget>(auswahl, "List2");
+    for (int k = 0; k < links->count(); ++k) {
+        links->setCurrentRow(k);
+        for (int i = 0; i < rechts->count(); ++i)
+            QCOMPARE(markiert(rechts->item(i)),
+                     markiert(feld, feld->findText(rechts->item(i)->text())));
+    }
+}
+
 int markierteZeilen(const QComboBox* feld) {
     int n = 0;
     for (int i = 0; i < feld->count(); ++i) n += markiert(feld, i);
@@ -239,22 +254,8 @@ class TestVorsichtFenster : public Testbasis {
             QVERIFY2(!markiert(n, nummer(NahrungsNamen, name) - 1), qPrintable(name));
 
         // Die Auswahllisten: jede Zeile wie im Namensfeld.
-        auto* kraut = kind<QListWidget>(Fenster::zeige<H_Auswahl>(), "List2");
-        auto* krankheiten = kind<QListWidget>(Fenster::offen<H_Auswahl>(), "List1");
-        for (int k = 0; k < krankheiten->count(); ++k) {
-            krankheiten->setCurrentRow(k);
-            for (int i = 0; i < kraut->count(); ++i)
-                QCOMPARE(markiert(kraut->item(i)),
-                         markiert(p, nummer(PflanzenNamen, kraut->item(i)->text()) - 1));
-        }
-        auto* speisen = kind<QListWidget>(Fenster::zeige<H_Auswahl1>(), "List2");
-        auto* beschwerden = kind<QListWidget>(Fenster::offen<H_Auswahl1>(), "List1");
-        for (int k = 0; k < beschwerden->count(); ++k) {
-            beschwerden->setCurrentRow(k);
-            for (int i = 0; i < speisen->count(); ++i)
-                QCOMPARE(markiert(speisen->item(i)),
-                         markiert(n, nummer(NahrungsNamen, speisen->item(i)->text()) - 1));
-        }
+        wieImNamensfeld(Fenster::zeige<H_Auswahl>(), p);
+        wieImNamensfeld(Fenster::zeige<H_Auswahl1>(), n);
     }
 
     // Derselbe Satz unter zwei Lagen erscheint einmal.
@@ -326,6 +327,19 @@ class TestVorsichtFenster : public Testbasis {
         BeschwerdenWahl = qint16(nummer(BeschwerdenNamen, "Gicht"));
         NahrungsPosition = 3;
         pruefeWarnung(Fenster::zeige<H_Essen1>(), QStringLiteral("Grapefruit:"));
+
+        // Die Namenszeilen links der Warnung sind schmaler geworden: jeder Name passt noch.
+        const QLabel* gross = kind<QLabel>(Fenster::offen<H_Ausgabe>(), "Label8");
+        for (int p = 1; p <= PflanzenNamen.Groesse; ++p) {
+            const QString z = PflanzenText(SatzZelle(p, 1, Satzlaenge::Pflanze));
+            QVERIFY2(gross->fontMetrics().horizontalAdvance(z) <= gross->width(), qPrintable(z));
+        }
+        const QLabel* gesperrt = kind<QLabel>(Fenster::offen<H_Essen1>(), "Label4");
+        for (int f = 1; f <= NahrungsNamen.Groesse; ++f) {
+            const QString z = StdDialoge::Sperren(NahrungsNamen(f));
+            QVERIFY2(gesperrt->fontMetrics().horizontalAdvance(z) <= gesperrt->width(),
+                     qPrintable(z));
+        }
     }
 };
 
