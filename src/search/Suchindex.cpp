@@ -378,7 +378,10 @@ struct Anfrage {
             f.zeilenMarken = {{int(f.zeile.size() - wort.size()), int(wort.size())}};
             return;
         }
-        if (besteZeile < 0) {
+        // Nur der Name getroffen: die Vorschau zeigen, im Fenster aber zum Namen rollen, wo er
+        // eine eigene Zeile hat (die Überschrift einer Heilwirkung).
+        const bool nurName = besteZeile < 0;
+        if (nurName) {
             besteZeile = sache.vorschau;
             marken.clear();
         }
@@ -387,7 +390,7 @@ struct Anfrage {
         ordnen(marken);
         f.zeile = zusammenziehen(z.text, marken);
         f.zeilenMarken = marken;
-        f.reihe = z.reihe;
+        f.reihe = nurName && sache.zeilen.front().reihe >= 0 ? sache.zeilen.front().reihe : z.reihe;
         f.zusatz = z.zusatz;
     }
 };

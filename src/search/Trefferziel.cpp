@@ -58,12 +58,19 @@ QWidget* gewuerz(const Fund& f) {
     QWidget* w = Fenster::zeige<H_Infobox>();
     auto* c = teil<QComboBox>(w, "SagInfo");
     if (!c) return w;
-    // Der Eintrag der Auswahl ist der Anfang der Überschrift ("Cayenne-Pfeffer, Chili").
+    // Eintrag der Auswahl und Überschrift des Blatts sind nicht immer gleich ("Cayenne-Pfeffer,
+    // Chili" über "Cayenne-Pfeffer, Chillies"): der Eintrag mit dem längsten gemeinsamen Anfang.
     int beste = -1;
-    for (int i = 0; i < c->count(); ++i)
-        if (f.name.startsWith(c->itemText(i)) &&
-            (beste < 0 || c->itemText(i).size() > c->itemText(beste).size()))
+    qsizetype laengste = 3;
+    for (int i = 0; i < c->count(); ++i) {
+        const QString e = c->itemText(i);
+        qsizetype n = 0;
+        while (n < e.size() && n < f.name.size() && e.at(n) == f.name.at(n)) ++n;
+        if (n > laengste) {
+            laengste = n;
             beste = i;
+        }
+    }
     if (beste < 0) return w;
     GewuerzWahl = qint16(beste + 1);
     c->setCurrentIndex(beste);
