@@ -25,7 +25,7 @@ enum class Lage : quint8 {
 inline constexpr int LagenAnzahl = 12;
 // Die Kennwörter der Lagen, wie vorsicht.txt sie schreibt (zugleich die objectNames).
 inline constexpr std::array<const char*, LagenAnzahl> LagenKennung{
-    "Schwangerschaft", "Stillzeit", "Kind12",       "Kleinkind2", "Gerinnung", "Pille",
+    "Schwangerschaft", "Stillzeit",    "Kind12",   "Kleinkind2", "Gerinnung", "Pille",
     "Arzneimittel",    "Korbbluetler", "Sellerie", "Leber",      "Niere",     "Geschwuer"};
 
 // Die Namenslisten, auf die Vorsicht und Suchwörter zeigen.
@@ -39,7 +39,7 @@ struct VorsichtEintrag {
     Lage lage;
     QStringView grund;
 };
-// In der Reihenfolge der Quelle: nach Liste und Nummer geordnet.
+// Nach Liste, Nummer und Lage geordnet.
 std::span<const VorsichtEintrag> VorsichtEintraege();
 
 // Ein Alltagswort und ein Name, zu dem es führt (nummer 1-basiert in der Liste). Ein Wort mit

@@ -1,10 +1,12 @@
 // Der Textsetzer: Blocksatz, Trennung, Auffüllen, feste Spalten und Ablehnungen mit Ort.
 #include <QtTest>
+#include <algorithm>
 
 #include "Satz.h"
 #include "Setzer.h"
 #include "Stammdaten.h"
 #include "Testbasis.h"
+#include "content/Zusatzdaten.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -130,6 +132,37 @@ class TestSetzer : public Testbasis {
         QCOMPARE(t.zellen[b + 59], QString());
     }
 
+    // Vorsicht und Suchwörter: Namen werden zu Listennummern, ein Vorsatz wählt die Liste,
+    // ein Name in zwei Listen ergibt zwei Ziele.
+    void zusatzdaten() {
+        Setzer s(inhalt, &trenner());
+        QVERIFY(s.setzeListen());
+        s.vorsicht(inhalt + u"/vorsicht.txt"_s);
+        s.suchwoerter(inhalt + u"/suchwoerter.txt"_s);
+        QVERIFY2(s.fehler().isEmpty(), qPrintable(s.fehler().join(u'\n')));
+        const auto& v = s.vorsichtZeilen();
+        QVERIFY(v.size() > 400);
+        auto hat = [&](int liste, int nummer, Lage lage) {
+            return std::any_of(v.begin(), v.end(), [&](const auto& z) {
+                return z.liste == liste && z.nummer == nummer && z.lage == int(lage);
+            });
+        };
+        QVERIFY(hat(0, 29, Lage::Pille));             // Johanniskraut
+        QVERIFY(hat(0, 26, Lage::Schwangerschaft));   // Pflanze:Holunder
+        QVERIFY(!hat(1, 20, Lage::Schwangerschaft));  // Nahrung:Holunder nennt sie nicht
+        QVERIFY(std::is_sorted(v.begin(), v.end(), [](const auto& a, const auto& b) {
+            return std::tie(a.liste, a.nummer, a.lage) < std::tie(b.liste, b.nummer, b.lage);
+        }));
+        QStringList ziele;
+        for (const auto& z : s.suchZeilen())
+            if (z.wort == u"hoher Blutdruck")
+                ziele.append(s.tabelle(z.liste == 2 ? u"KrankheitsNamen"_s : u"BeschwerdenNamen"_s)
+                                 .zellen[z.nummer - 1]);
+        ziele.sort();
+        QCOMPARE(ziele, (QStringList{u"Blutdruck hoher"_s, u"Bluthochdruck"_s}));
+        QVERIFY(s.zusatzQuelle().contains(u"Lage::Pille, u\"Johanniskraut: "_s));
+    }
+
     void nahrungsblattAufgefuellt() {
         Setzer s(inhalt, &trenner());
         QVERIFY(s.setzeListen());
@@ -197,6 +230,10 @@ class TestSetzer : public Testbasis {
         if (art != u"pflanzen") s.pflanzenNamen(listen + u"pflanzen.txt"_s);
         s.nahrungsNamen(listen + u"nahrungsmittel.txt"_s);
         s.bereiche(inhalt + u"/seele/bereiche.txt"_s);
+        if (art == u"suchwoerter") {
+            s.krankheiten(listen + u"krankheiten.txt"_s);
+            s.beschwerden(listen + u"beschwerden.txt"_s);
+        }
         QVERIFY(s.fehler().isEmpty());
         const QHash<QString, std::function<void(const QString&)>> arten = {
             {u"pflanze"_s, [&](const QString& p) { s.pflanze(p); }},
@@ -208,6 +245,8 @@ class TestSetzer : public Testbasis {
             {u"krankheiten"_s, [&](const QString& p) { s.krankheiten(p); }},
             {u"beschwerden"_s, [&](const QString& p) { s.beschwerden(p); }},
             {u"seele"_s, [&](const QString& p) { s.seele(p); }},
+            {u"vorsicht"_s, [&](const QString& p) { s.vorsicht(p); }},
+            {u"suchwoerter"_s, [&](const QString& p) { s.suchwoerter(p); }},
         };
         QVERIFY2(arten.contains(art), qPrintable(art));
         arten[art](datei);

@@ -206,6 +206,16 @@ bool Setzer::setzeAlles() {
             fehler_.append(ort(p) + QStringLiteral(":1: unbekannte Quelle; erwartet jahr.txt "
                                                    "oder monat.txt"));
     }
+    for (const char* name : {"vorsicht.txt", "suchwoerter.txt"}) {
+        const QString p = inhaltDir_ + u'/' + QLatin1String(name);
+        if (!QFileInfo::exists(p))
+            warnungen_.append(
+                QStringLiteral("Warnung: inhalt/%1 fehlt, Daten leer").arg(QLatin1String(name)));
+        else if (name[0] == 'v')
+            vorsicht(p);
+        else
+            suchwoerter(p);
+    }
     abschliessen();
     return fehler_.isEmpty();
 }
@@ -237,9 +247,7 @@ void Setzer::abschliessen() {
     }
 }
 
-namespace {
-
-QString literal(const QString& text) {
+QString u16Literal(const QString& text) {
     QString s = QStringLiteral("u\"");
     for (QChar c : text) {
         const char16_t u = c.unicode();
@@ -252,10 +260,21 @@ QString literal(const QString& text) {
             s += QStringLiteral("\\u") + QString::number(u, 16).rightJustified(4, u'0');
         }
     }
-    return s + QStringLiteral("\"_s");
+    return s + u'"';
 }
 
-}  // namespace
+bool Setzer::schreibeWennNeu(const QString& pfad, const QString& text) {
+    const QByteArray neu = text.toUtf8();
+    QFile alt(pfad);
+    if (alt.open(QIODevice::ReadOnly) && alt.readAll() == neu) return true;
+    alt.close();
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(neu) != neu.size()) {
+        fehler_.append(pfad + QStringLiteral(": nicht schreibbar"));
+        return false;
+    }
+    return true;
+}
 
 bool Setzer::schreibeLader(const QString& dir) {
     QDir().mkpath(dir);
@@ -274,7 +293,7 @@ bool Setzer::schreibeLader(const QString& dir) {
                 zuweisungen.append(QStringLiteral("    %1.setze(%2, %3);\n")
                                        .arg(name)
                                        .arg(i)
-                                       .arg(literal(tab.zellen[i - 1])));
+                                       .arg(u16Literal(tab.zellen[i - 1]) + QStringLiteral("_s")));
         }
         QString aufrufe;
         for (qsizetype s = 0, stueck = 1; s < zuweisungen.size(); s += 100, ++stueck) {
@@ -286,16 +305,9 @@ bool Setzer::schreibeLader(const QString& dir) {
         }
         text += QStringLiteral("void %1()\n{\n").arg(QLatin1String(lader.name)) + aufrufe +
                 QStringLiteral("}\n");
-        const QByteArray neu = text.toUtf8();
-        const QString pfad = dir + u'/' + QLatin1String(lader.name) + QStringLiteral(".cpp");
-        QFile alt(pfad);
-        if (alt.open(QIODevice::ReadOnly) && alt.readAll() == neu) continue;
-        alt.close();
-        QFile datei(pfad);
-        if (!datei.open(QIODevice::WriteOnly) || datei.write(neu) != neu.size()) {
-            fehler_.append(pfad + QStringLiteral(": nicht schreibbar"));
+        if (!schreibeWennNeu(dir + u'/' + QLatin1String(lader.name) + QStringLiteral(".cpp"), text))
             return false;
-        }
     }
+    if (!schreibeWennNeu(dir + QStringLiteral("/Zusatzdaten.cpp"), zusatzQuelle())) return false;
     return true;
 }

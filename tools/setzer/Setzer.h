@@ -26,6 +26,9 @@ struct Satztabelle {
     QVector<int> gesetzt;
 };
 
+// Ein C++-Literal u"…" für text (nur ASCII, alles andere als \u-Folge).
+QString u16Literal(const QString& text);
+
 class Setzer {
   public:
     // inhaltDir: der Ordner inhalt/; Meldungen nennen Pfade ab seinem Elternordner.
@@ -53,18 +56,40 @@ class Setzer {
     void nahrungsNamen(const QString& pfad);
     void weitereNahrung(const QString& pfad);
     void bereiche(const QString& pfad);
+    // Persönliche Vorsicht und Suchwörter (brauchen die Namenslisten).
+    void vorsicht(const QString& pfad);
+    void suchwoerter(const QString& pfad);
 
     // Füllt ungesetzte Zellen nach der Leerregel und erzeugt je Tabelle mit fehlenden
     // Quellen genau eine Warnung.
     void abschliessen();
 
-    // Schreibt die vierzehn Lader nach dir (nur geänderte Dateien werden neu geschrieben).
+    // Schreibt die vierzehn Lader und Zusatzdaten.cpp nach dir (nur geänderte Dateien werden
+    // neu geschrieben).
     bool schreibeLader(const QString& dir);
 
     const QStringList& fehler() const { return fehler_; }
     const QStringList& warnungen() const { return warnungen_; }
     const Satztabelle& tabelle(const QString& name) const { return tabellen_[index_.value(name)]; }
     const QList<Satztabelle>& tabellen() const { return tabellen_; }
+
+    // Gelesene Vorsicht (nach Liste, Nummer, Lage geordnet) und Suchwörter; Liste und Lage als
+    // Zahl in der Reihenfolge von content/Zusatzdaten.h.
+    struct VorsichtZeile {
+        int liste;
+        int nummer;
+        int lage;
+        QString grund;
+    };
+    struct SuchZeile {
+        QString wort;
+        int liste;
+        int nummer;
+    };
+    const QList<VorsichtZeile>& vorsichtZeilen() const { return vorsicht_; }
+    const QList<SuchZeile>& suchZeilen() const { return suchwoerter_; }
+    // Der Inhalt von Zusatzdaten.cpp.
+    QString zusatzQuelle() const;
 
   private:
     Satztabelle& t(const QString& name) { return tabellen_[index_.value(name)]; }
@@ -99,6 +124,17 @@ class Setzer {
                        const QList<Stamm::Kopfzelle>& koepfe, const QList<int>& leer,
                        int gesamt) const;
 
+    // Ein Name einer der Listen (Bitmaske: 1 Pflanze, 2 Nahrung, 4 Krankheit, 8 Beschwerde),
+    // wahlweise mit Vorsatz "Pflanze:" usw.; je Liste, in der er steht, ein Ziel.
+    struct Zielname {
+        int liste;
+        int nummer;
+        QString name;
+    };
+    QList<Zielname> ziele(const Quelle& q, int zeile, const QString& roh, int listen) const;
+
+    bool schreibeWennNeu(const QString& pfad, const QString& text);
+
     QString inhaltDir_;
     QString basis_;
     const Trenner* trenner_;
@@ -108,5 +144,7 @@ class Setzer {
     QStringList warnungen_;
     QStringList pflanzen_, nahrungen_, bereichsNamen_;
     QList<QPair<int, int>> seeleBereiche_, sprichwortBereiche_;
-    QHash<QString, QString> belegt_;  // "Tabelle/erste" -> Ort der ersten Quelle
+    QHash<QString, QString> belegt_;
+    QList<VorsichtZeile> vorsicht_;
+    QList<SuchZeile> suchwoerter_;  // "Tabelle/erste" -> Ort der ersten Quelle
 };

@@ -26,6 +26,8 @@ foreach(lader Daten4 Daten5 HDaten1 HDaten2 HDaten3 HDaten4 HDaten5 HDaten6 HDat
         HDaten9 HDaten10 HDaten11 HDaten12)
   list(APPEND VELMOR_LADER_QUELLEN ${VELMOR_LADER_INCLUDE}/${lader}.cpp)
 endforeach()
+# Persönliche Vorsicht und Suchwörter: Felder, keine Tabellen.
+list(APPEND VELMOR_LADER_QUELLEN ${VELMOR_LADER_INCLUDE}/Zusatzdaten.cpp)
 add_custom_command(
   OUTPUT ${VELMOR_LADER_INCLUDE}/setzer.stempel
   BYPRODUCTS ${VELMOR_LADER_QUELLEN}
