@@ -34,9 +34,11 @@ class Markierer : public QStyledItemDelegate {
         QStyle* stil = w ? w->style() : QApplication::style();
         stil->drawControl(QStyle::CE_ItemViewItem, &o, p, w);
 
-        QRect platz = stil->subElementRect(QStyle::SE_ItemViewItemText, &o, w).adjusted(2, 0, -2, 0);
+        QRect platz =
+            stil->subElementRect(QStyle::SE_ItemViewItemText, &o, w).adjusted(2, 0, -2, 0);
         const bool gewaehlt = o.state & QStyle::State_Selected;
-        const QColor normal = o.palette.color(gewaehlt ? QPalette::HighlightedText : QPalette::Text);
+        const QColor normal =
+            o.palette.color(gewaehlt ? QPalette::HighlightedText : QPalette::Text);
         const QColor mark = gewaehlt ? normal : QColor(0x80, 0x00, 0x00);
         QFont fett = o.font;
         fett.setBold(true);
@@ -73,8 +75,8 @@ class Markierer : public QStyledItemDelegate {
 }  // namespace
 
 H_Suche::H_Suche(QWidget* eltern) : QWidget(eltern) {
-    Fenster::aufbauen(this, {"H_Suche", QStringLiteral("Suchen in Velmor"), 10215, 7350,
-                             Fenster::grau, 59});
+    Fenster::aufbauen(
+        this, {"H_Suche", QStringLiteral("Suchen in Velmor"), 10215, 7350, Fenster::grau, 59});
 
     QFrame* Frame1 = Fenster::rahmen(this, "Frame1", Fenster::rechteck(60, 60, 10095, 615),
                                      QColor(0xC0, 0xFF, 0xC0));
@@ -147,8 +149,7 @@ QListWidgetItem* H_Suche::Trefferzeile(const Suche::Fund& f) {
         text += QStringLiteral(" – ");
         const int vorn = int(text.size());
         text += f.zeile;
-        for (const auto& [anfang, laenge] : f.zeilenMarken)
-            marken += QPoint(vorn + anfang, laenge);
+        for (const auto& [anfang, laenge] : f.zeilenMarken) marken += QPoint(vorn + anfang, laenge);
     }
     auto* zeile = new QListWidgetItem(text);
     zeile->setData(MarkenRolle, marken);

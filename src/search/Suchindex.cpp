@@ -8,19 +8,31 @@ namespace Suche {
 
 QString Bezeichnung(Art art) {
     switch (art) {
-    case Art::Pflanze: return QStringLiteral("Pflanze");
-    case Art::Nahrung: return QStringLiteral("Nahrungsmittel");
-    case Art::Krankheit: return QStringLiteral("Krankheitsbild");
-    case Art::Beschwerde: return QStringLiteral("Beschwerde");
-    case Art::Weitere: return QStringLiteral("weiteres Nahrungsmittel");
-    case Art::Koerperbereich: return QStringLiteral("Körperbereich");
-    case Art::Drogengruppe: return QStringLiteral("Drogengruppe");
-    case Art::Gewuerz: return QStringLiteral("Gewürz");
-    case Art::Gewuerzwirkung: return QStringLiteral("Heilwirkung");
-    case Art::Hinweis: return QStringLiteral("Hinweis");
-    case Art::Jahreskalender:
-    case Art::Monatskalender: return QStringLiteral("Sammelkalender");
-    case Art::Eintrag: return QStringLiteral("eigener Eintrag");
+        case Art::Pflanze:
+            return QStringLiteral("Pflanze");
+        case Art::Nahrung:
+            return QStringLiteral("Nahrungsmittel");
+        case Art::Krankheit:
+            return QStringLiteral("Krankheitsbild");
+        case Art::Beschwerde:
+            return QStringLiteral("Beschwerde");
+        case Art::Weitere:
+            return QStringLiteral("weiteres Nahrungsmittel");
+        case Art::Koerperbereich:
+            return QStringLiteral("Körperbereich");
+        case Art::Drogengruppe:
+            return QStringLiteral("Drogengruppe");
+        case Art::Gewuerz:
+            return QStringLiteral("Gewürz");
+        case Art::Gewuerzwirkung:
+            return QStringLiteral("Heilwirkung");
+        case Art::Hinweis:
+            return QStringLiteral("Hinweis");
+        case Art::Jahreskalender:
+        case Art::Monatskalender:
+            return QStringLiteral("Sammelkalender");
+        case Art::Eintrag:
+            return QStringLiteral("eigener Eintrag");
     }
     return {};
 }
@@ -30,39 +42,79 @@ bool Vorher(const Fund& a, const Fund& b) {
            std::tuple(b.tippfehler, b.klasse, -b.woerterInKlasse, -b.vorkommen, b.art, b.nummer);
 }
 
-QString Normalform(QStringView wort) {
-    QString n;
-    n.reserve(wort.size() + 4);
+namespace {
+
+// Hängt die Normalform eines Wortes an n an.
+void normalAnhaengen(QStringView wort, QString& n) {
     for (const QChar c : wort) {
-        const QChar k = c.toLower();
-        switch (k.unicode()) {
-        case 0xE4: n += QLatin1String("ae"); continue;
-        case 0xF6: n += QLatin1String("oe"); continue;
-        case 0xFC: n += QLatin1String("ue"); continue;
-        case 0xDF: n += QLatin1String("ss"); continue;
-        default: break;
-        }
-        if (k.unicode() < 0x80) {
-            n += k;
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            n += (u >= 'A' && u <= 'Z') ? QChar(u + 32) : c;
             continue;
         }
+        switch (u) {
+            case 0xC4:
+            case 0xE4:
+                n += QLatin1String("ae");
+                continue;
+            case 0xD6:
+            case 0xF6:
+                n += QLatin1String("oe");
+                continue;
+            case 0xDC:
+            case 0xFC:
+                n += QLatin1String("ue");
+                continue;
+            case 0xDF:
+                n += QLatin1String("ss");
+                continue;
+            default:
+                break;
+        }
+        const QChar k = c.toLower();
         // "Chicorée" und "Chicoree" sollen sich treffen: der Grundbuchstabe ohne Akzent.
         const QString zerlegt = k.decomposition();
         n += (!zerlegt.isEmpty() && zerlegt.at(0).unicode() < 0x80) ? zerlegt.at(0) : k;
     }
+}
+
+// Ruft tun(form, anfang, laenge) für jedes Wort; form ist ein wiederverwendeter Puffer, damit
+// das Aufnehmen tausender Wörter nicht für jedes eine Zeichenkette anlegt.
+bool wortzeichen(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80) return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
+    return c.isLetterOrNumber();
+}
+
+template <class F>
+void jedesWort(QStringView text, QString& form, F tun) {
+    const int n = int(text.size());
+    int i = 0;
+    while (i < n) {
+        while (i < n && !wortzeichen(text.at(i))) ++i;
+        const int anfang = i;
+        while (i < n && wortzeichen(text.at(i))) ++i;
+        if (i == anfang) continue;
+        form.clear();
+        normalAnhaengen(text.mid(anfang, i - anfang), form);
+        tun(form, anfang, i - anfang);
+    }
+}
+
+}  // namespace
+
+QString Normalform(QStringView wort) {
+    QString n;
+    normalAnhaengen(wort, n);
     return n;
 }
 
 std::vector<Wort> Woerter(QStringView text) {
     std::vector<Wort> w;
-    const int n = int(text.size());
-    int i = 0;
-    while (i < n) {
-        while (i < n && !text.at(i).isLetterOrNumber()) ++i;
-        const int anfang = i;
-        while (i < n && text.at(i).isLetterOrNumber()) ++i;
-        if (i > anfang) w.push_back({Normalform(text.mid(anfang, i - anfang)), anfang, i - anfang});
-    }
+    QString form;
+    jedesWort(text, form, [&w](const QString& f, int anfang, int laenge) {
+        w.push_back({f, anfang, laenge});
+    });
     return w;
 }
 
@@ -130,9 +182,8 @@ void ordnen(QList<std::pair<int, int>>& marken) {
     QList<std::pair<int, int>> aus;
     for (const auto& m : marken) {
         if (!aus.isEmpty() && m.first <= aus.last().first + aus.last().second) {
-            aus.last().second =
-                std::max(aus.last().first + aus.last().second, m.first + m.second) -
-                aus.last().first;
+            aus.last().second = std::max(aus.last().first + aus.last().second, m.first + m.second) -
+                                aus.last().first;
         } else {
             aus += m;
         }
@@ -158,20 +209,24 @@ void Suchindex::merke(const QString& form, const Vorkommen& v) {
 
 void Suchindex::hinzufuegen(Sache sache) {
     const int nr = int(sachen_.size());
+    if (nummern_.isEmpty()) nummern_.reserve(1 << 15);
+    QString form;
     for (int z = 0; z < int(sache.zeilen.size()); ++z) {
         const Zeile& zeile = sache.zeilen[z];
-        const std::vector<Wort> woerter = Woerter(zeile.text);
-        for (const Wort& w : woerter) merke(w.form, {nr, z, w.anfang, w.laenge});
-        if (sache.vorschau < 0 && zeile.klasse != Klasse::Name && !woerter.empty())
-            sache.vorschau = z;
+        int zahl = 0, letzterAnfang = 0, letzteLaenge = 0;
+        jedesWort(zeile.text, form, [&](const QString& f, int anfang, int laenge) {
+            merke(f, {nr, z, anfang, laenge});
+            ++zahl;
+            letzterAnfang = anfang;
+            letzteLaenge = laenge;
+        });
+        if (sache.vorschau < 0 && zeile.klasse != Klasse::Name && zahl > 0) sache.vorschau = z;
         // Ein am Zeilenende getrenntes Wort ("Kamil-" / "lentee") auch ganz aufnehmen; ein
         // groß weitergeschriebenes ("Magen-" / "Darm") ist ein echter Bindestrich.
-        if (woerter.empty() || z + 1 >= int(sache.zeilen.size())) continue;
-        const QString rechts = zeile.text.trimmed();
-        const Wort& letztes = woerter.back();
-        if (!rechts.endsWith(QLatin1Char('-')) ||
-            letztes.anfang + letztes.laenge >= zeile.text.size() ||
-            zeile.text.at(letztes.anfang + letztes.laenge) != QLatin1Char('-'))
+        if (zahl == 0 || z + 1 >= int(sache.zeilen.size())) continue;
+        const int ende = letzterAnfang + letzteLaenge;
+        if (ende >= zeile.text.size() || zeile.text.at(ende) != QLatin1Char('-') ||
+            !QStringView(zeile.text).mid(ende + 1).trimmed().isEmpty())
             continue;
         const QString& folgend = sache.zeilen[z + 1].text;
         qsizetype i = 0;
@@ -179,8 +234,9 @@ void Suchindex::hinzufuegen(Sache sache) {
         if (i >= folgend.size() || !folgend.at(i).isLower()) continue;
         qsizetype e = i;
         while (e < folgend.size() && folgend.at(e).isLetterOrNumber()) ++e;
-        merke(letztes.form + Normalform(QStringView(folgend).mid(i, e - i)),
-              {nr, z, letztes.anfang, letztes.laenge});
+        QString ganz = Normalform(QStringView(zeile.text).mid(letzterAnfang, letzteLaenge));
+        normalAnhaengen(QStringView(folgend).mid(i, e - i), ganz);
+        merke(ganz, {nr, z, letzterAnfang, letzteLaenge});
     }
     sachen_.push_back(std::move(sache));
 }
@@ -207,16 +263,12 @@ void Suchindex::alltagswoerter(const QList<Alltagswort>& woerter) {
 }
 
 void Suchindex::abschliessen() {
-    alphabetisch_.resize(woerter_.size());
     nachLaenge_.clear();
     for (int i = 0; i < int(woerter_.size()); ++i) {
-        alphabetisch_[i] = i;
         const int l = int(woerter_[i].size());
         if (l >= int(nachLaenge_.size())) nachLaenge_.resize(l + 1);
         nachLaenge_[l].push_back(i);
     }
-    std::sort(alphabetisch_.begin(), alphabetisch_.end(),
-              [this](int a, int b) { return woerter_[a] < woerter_[b]; });
 }
 
 // Eine laufende Anfrage: sammelt je Sache und Suchwort, wie gut es getroffen wurde.
@@ -237,20 +289,24 @@ struct Anfrage {
         int wort;
         int anfang;
         int laenge;
+        bool genau;
     };
     std::vector<Stelle> stellen;
     std::vector<int> alltagVon;  // je Sache das Alltagswort, das sie traf (-1: keins)
 
     Anfrage(const Suchindex& i, QStringList woerter)
-        : ix(i), q(std::move(woerter)), n(int(q.size())),
-          stand(ix.sachen_.size() * q.size()), alltagVon(ix.sachen_.size(), -1) {}
+        : ix(i),
+          q(std::move(woerter)),
+          n(int(q.size())),
+          stand(ix.sachen_.size() * q.size()),
+          alltagVon(ix.sachen_.size(), -1) {}
 
     void treffer(int sache, int zeile, int wort, int anfang, int laenge, int klasse, bool genau) {
         Stand& s = stand[sache * n + wort];
         int& beste = genau ? s.genau : s.fehler;
         beste = std::min(beste, klasse);
         ++s.anzahl;
-        if (zeile >= 0) stellen.push_back({sache, zeile, wort, anfang, laenge});
+        if (zeile >= 0) stellen.push_back({sache, zeile, wort, anfang, laenge, genau});
     }
 
     void wort(int i) {
@@ -262,14 +318,12 @@ struct Anfrage {
             passend.emplace_back(nr, genau);
         };
         if (auto it = ix.nummern_.constFind(w); it != ix.nummern_.constEnd()) dazu(*it, true);
-        if (w.size() >= 3) {
-            auto von = std::lower_bound(ix.alphabetisch_.begin(), ix.alphabetisch_.end(), w,
-                                        [this](int nr, const QString& s) {
-                                            return ix.woerter_[nr] < s;
-                                        });
-            for (; von != ix.alphabetisch_.end() && ix.woerter_[*von].startsWith(w); ++von)
-                dazu(*von, true);
-        }
+        // Wortanfänge: die längeren Wörter durchgehen ist schneller als ein geordneter
+        // Wortschatz, der das Aufnehmen bremst.
+        if (w.size() >= 3)
+            for (qsizetype l = w.size() + 1; l < qsizetype(ix.nachLaenge_.size()); ++l)
+                for (int nr : ix.nachLaenge_[l])
+                    if (ix.woerter_[nr].startsWith(w)) dazu(nr, true);
         for (int weg = 1; weg <= 2; ++weg) {
             if (w.size() - weg < 4 || !istEndung(QStringView(w).right(weg))) continue;
             if (auto it = ix.nummern_.constFind(w.left(w.size() - weg));
@@ -298,8 +352,8 @@ struct Anfrage {
                 bool passt = true;
                 for (int j = 0; j < k && passt; ++j) {
                     const bool letztes = s + j == n - 1 && q[s + j].size() >= 3;
-                    passt = al.formen[j] == q[s + j] ||
-                            (letztes && al.formen[j].startsWith(q[s + j]));
+                    passt =
+                        al.formen[j] == q[s + j] || (letztes && al.formen[j].startsWith(q[s + j]));
                 }
                 if (!passt) continue;
                 for (int ziel : al.ziele) {
@@ -355,10 +409,13 @@ struct Anfrage {
             quint32 maske = 0;
             QList<std::pair<int, int>> hier;
             for (; i < stellen.size() && stellen[i].sache == s && stellen[i].zeile == z; ++i) {
+                // Ein Tippfehler zählt nur, wo das Wort nicht auch genau vorkommt.
+                if (!stellen[i].genau && stand[s * n + stellen[i].wort].genau < 3) continue;
                 maske |= 1u << stellen[i].wort;
                 hier += {stellen[i].anfang, stellen[i].laenge};
             }
             const int klasse = int(sache.zeilen[z].klasse);
+            if (maske == 0) continue;
             if (klasse == int(Klasse::Name)) {
                 f.nameMarken = hier;
                 ordnen(f.nameMarken);

@@ -57,8 +57,8 @@ struct Fund {
     Art art = Art::Pflanze;
     qint16 nummer = 0;
     QString name;
-    QString zeile;                           // die beste Zeile, Leerraum zusammengezogen
-    QList<std::pair<int, int>> nameMarken;   // Anfang und Länge im Namen
+    QString zeile;                            // die beste Zeile, Leerraum zusammengezogen
+    QList<std::pair<int, int>> nameMarken;    // Anfang und Länge im Namen
     QList<std::pair<int, int>> zeilenMarken;  // Anfang und Länge in der Zeile
     qint16 reihe = -1;
     qint16 zusatz = 0;
@@ -93,7 +93,7 @@ class Suchindex {
   public:
     void hinzufuegen(Sache sache);
     void alltagswoerter(const QList<Alltagswort>& woerter);
-    // Nach dem letzten hinzufuegen(): ordnet den Wortschatz für die Anfangssuche.
+    // Nach dem letzten hinzufuegen(): ordnet den Wortschatz nach Länge für die Suche.
     void abschliessen();
 
     // Alle Sachen, in denen jedes Wort der Anfrage vorkommt, nach Rang geordnet.
@@ -113,8 +113,7 @@ class Suchindex {
     QHash<QString, int> nummern_;
     std::vector<QString> woerter_;
     std::vector<std::vector<Vorkommen>> vorkommen_;
-    std::vector<int> alphabetisch_;                 // Wortnummern nach Normalform geordnet
-    std::vector<std::vector<int>> nachLaenge_;      // Wortnummern je Länge (für Tippfehler)
+    std::vector<std::vector<int>> nachLaenge_;  // Wortnummern je Länge
     std::vector<Sache> sachen_;
 
     struct Alltag {

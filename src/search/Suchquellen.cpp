@@ -33,9 +33,16 @@ void pflanzen(Suchindex& ix) {
     constexpr int R = Satzlaenge::Pflanze;
     for (int k = 1; k <= PflanzenNamen.Groesse; ++k) {
         Sache s = neu(Art::Pflanze, k, PflanzenNamen(k));
-        // Zeile 1 ist der Name in Großbuchstaben (bei der Hagebutte mit "Heckenrose"); 2 bis 9
-        // lateinischer Name, Volksnamen, Inhaltsstoffe; ab 16 die Beschreibung in List1.
-        for (int j = 1; j <= R; ++j)
+        // Zeile 1 ist der Name in Großbuchstaben; nur ein Zusatz dahinter ("(Heckenrose)")
+        // sagt mehr als der Name. 2 bis 9: lateinischer Name, Volksnamen, Inhaltsstoffe; ab 16
+        // die Beschreibung in List1.
+        const QString gross = PflanzenText(SatzZelle(k, 1, R));
+        // Zeichenweise, denn dort bleibt "ß" stehen ("BEIFUß").
+        QString grossName = s.name;
+        for (QChar& c : grossName) c = c.toUpper();
+        zeile(s, gross.startsWith(grossName) ? gross.mid(grossName.size()).trimmed() : gross,
+              Klasse::Kopf, -1);
+        for (int j = 2; j <= R; ++j)
             zeile(s, PflanzenText(SatzZelle(k, j, R)), j <= 9 ? Klasse::Kopf : Klasse::Text,
                   j >= 16 ? j - 16 : -1);
         s.vorschau = 2;
@@ -49,8 +56,7 @@ void nahrung(Suchindex& ix) {
         Sache s = neu(Art::Nahrung, k, NahrungsNamen(k));
         // Zeile 1 ("Heilnahrung …:") zeigt kein Fenster; List1 beginnt mit Zeile 2.
         for (int j = 2; j <= R; ++j)
-            zeile(s, NahrungsText(SatzZelle(k, j, R)), j == 2 ? Klasse::Kopf : Klasse::Text,
-                  j - 2);
+            zeile(s, NahrungsText(SatzZelle(k, j, R)), j == 2 ? Klasse::Kopf : Klasse::Text, j - 2);
         ix.hinzufuegen(std::move(s));
     }
 }
@@ -123,7 +129,8 @@ void gewuerze(Suchindex& ix) {
     int gruppe = 0;
     for (int i = erste; i <= GewuerzText.Groesse; ++i) {
         const QString& z = GewuerzText(i);
-        if (z.trimmed().endsWith(QLatin1Char(':')) && (i == erste || GewuerzText(i - 1).isEmpty())) {
+        if (z.trimmed().endsWith(QLatin1Char(':')) &&
+            (i == erste || GewuerzText(i - 1).isEmpty())) {
             if (!s.zeilen.empty()) ix.hinzufuegen(std::move(s));
             QString name = z.trimmed();
             name.chop(1);
@@ -149,10 +156,18 @@ QList<Alltagswort> alltagswoerter() {
     for (const SuchwortEintrag& e : SuchwortEintraege()) {
         Art art = Art::Pflanze;
         switch (e.liste) {
-        case Liste::Pflanze: art = Art::Pflanze; break;
-        case Liste::Nahrung: art = Art::Nahrung; break;
-        case Liste::Krankheit: art = Art::Krankheit; break;
-        case Liste::Beschwerde: art = Art::Beschwerde; break;
+            case Liste::Pflanze:
+                art = Art::Pflanze;
+                break;
+            case Liste::Nahrung:
+                art = Art::Nahrung;
+                break;
+            case Liste::Krankheit:
+                art = Art::Krankheit;
+                break;
+            case Liste::Beschwerde:
+                art = Art::Beschwerde;
+                break;
         }
         a += {e.wort.toString(), art, e.nummer};
     }
@@ -162,9 +177,9 @@ QList<Alltagswort> alltagswoerter() {
 }  // namespace
 
 QString Monatsname(int m) {
-    static const std::array<const char*, 12> namen{
-        "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
-        "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+    static const std::array<const char*, 12> namen{"Januar",    "Februar", "März",     "April",
+                                                   "Mai",       "Juni",    "Juli",     "August",
+                                                   "September", "Oktober", "November", "Dezember"};
     return (m >= 1 && m <= 12) ? QString::fromUtf8(namen[m - 1]) : QString();
 }
 

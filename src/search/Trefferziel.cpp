@@ -110,58 +110,64 @@ QWidget* eintrag(const Fund& f) {
 QWidget* Zeigen(const Fund& f) {
     QWidget* w = nullptr;
     switch (f.art) {
-    case Art::Pflanze:
-        w = Fenster::zeige<H_Alpha>();
-        namenWaehlen(w, "Combo1", f.nummer - 1);
-        zeileZeigen(w, "List1", f.reihe);
-        break;
-    case Art::Nahrung:
-        w = Fenster::zeige<H_Essen>();
-        namenWaehlen(w, "Combo1", f.nummer - 1);
-        zeileZeigen(w, "List1", f.reihe);
-        break;
-    case Art::Krankheit:
-        w = Fenster::zeige<H_Auswahl>();
-        eintragWaehlen(w, f.nummer);
-        break;
-    case Art::Beschwerde:
-        w = Fenster::zeige<H_Auswahl1>();
-        eintragWaehlen(w, f.nummer);
-        break;
-    case Art::Weitere:
-        w = Fenster::zeige<H_Mehress>();
-        eintragWaehlen(w, f.nummer);
-        zeileZeigen(w, "List2", f.reihe, false);
-        break;
-    case Art::Koerperbereich:
-        w = Fenster::zeige<H_Seele>();
-        namenWaehlen(w, "Combo1", f.nummer - 1);
-        if (auto* s = teil<QSlider>(w, "Slider1"); s && f.zusatz > 0) s->setValue(f.zusatz);
-        zeileZeigen(w, "List1", f.reihe);
-        break;
-    case Art::Drogengruppe:
-        DrogenWahl = f.nummer;
-        w = Fenster::zeige<H_Droge>();
-        namenWaehlen(w, "Combo1", f.nummer - 1);
-        zeileZeigen(w, "List1", f.reihe);
-        break;
-    case Art::Gewuerz: w = gewuerz(f); break;
-    case Art::Gewuerzwirkung:
-        w = Fenster::zeige<H_Info1>();
-        zeileZeigen(w, "List1", f.reihe);
-        break;
-    case Art::Hinweis: w = hinweis(f); break;
-    case Art::Jahreskalender:
-        w = Fenster::zeige<H_Kalender>();
-        zeileZeigen(w, "List2", f.reihe);
-        break;
-    case Art::Monatskalender:
-        w = Fenster::zeige<H_MonKal>();
-        if (auto* k = teil<QToolButton>(w, QStringLiteral("Command%1").arg(f.nummer + 1)))
-            k->click();
-        zeileZeigen(w, "List1", f.reihe);
-        break;
-    case Art::Eintrag: w = eintrag(f); break;
+        case Art::Pflanze:
+            w = Fenster::zeige<H_Alpha>();
+            namenWaehlen(w, "Combo1", f.nummer - 1);
+            zeileZeigen(w, "List1", f.reihe);
+            break;
+        case Art::Nahrung:
+            w = Fenster::zeige<H_Essen>();
+            namenWaehlen(w, "Combo1", f.nummer - 1);
+            zeileZeigen(w, "List1", f.reihe);
+            break;
+        case Art::Krankheit:
+            w = Fenster::zeige<H_Auswahl>();
+            eintragWaehlen(w, f.nummer);
+            break;
+        case Art::Beschwerde:
+            w = Fenster::zeige<H_Auswahl1>();
+            eintragWaehlen(w, f.nummer);
+            break;
+        case Art::Weitere:
+            w = Fenster::zeige<H_Mehress>();
+            eintragWaehlen(w, f.nummer);
+            zeileZeigen(w, "List2", f.reihe, false);
+            break;
+        case Art::Koerperbereich:
+            w = Fenster::zeige<H_Seele>();
+            namenWaehlen(w, "Combo1", f.nummer - 1);
+            if (auto* s = teil<QSlider>(w, "Slider1"); s && f.zusatz > 0) s->setValue(f.zusatz);
+            zeileZeigen(w, "List1", f.reihe);
+            break;
+        case Art::Drogengruppe:
+            DrogenWahl = f.nummer;
+            w = Fenster::zeige<H_Droge>();
+            namenWaehlen(w, "Combo1", f.nummer - 1);
+            zeileZeigen(w, "List1", f.reihe);
+            break;
+        case Art::Gewuerz:
+            w = gewuerz(f);
+            break;
+        case Art::Gewuerzwirkung:
+            w = Fenster::zeige<H_Info1>();
+            zeileZeigen(w, "List1", f.reihe);
+            break;
+        case Art::Hinweis:
+            w = hinweis(f);
+            break;
+        case Art::Jahreskalender:
+            w = Fenster::zeige<H_Kalender>();
+            zeileZeigen(w, "List2", f.reihe);
+            break;
+        case Art::Monatskalender:
+            w = Fenster::zeige<H_MonKal>();
+            if (auto* k = teil<QToolButton>(w, QStringLiteral("Command%1").arg(f.nummer + 1)))
+                k->click();
+            zeileZeigen(w, "List1", f.reihe);
+            break;
+        case Art::Eintrag:
+            w = eintrag(f);
+            break;
     }
     return w;
 }

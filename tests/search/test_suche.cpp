@@ -95,19 +95,36 @@ class TestSuche : public Testbasis {
         QTest::addColumn<QString>("anfrage");
         QTest::addColumn<QString>("erster");
         QTest::addColumn<QString>("fehlt");
-        QTest::newRow("Volksname") << "Holler" << "Pflanze: Holunder" << "";
-        QTest::newRow("Alltagswort") << "Sodbrennen" << "Beschwerde: Magenübersäuerung" << "";
-        QTest::newRow("ue statt ü") << "Magenuebersaeuerung" << "Beschwerde: Magenübersäuerung"
+        QTest::newRow("Volksname") << "Holler"
+                                   << "Pflanze: Holunder"
+                                   << "";
+        QTest::newRow("Alltagswort") << "Sodbrennen"
+                                     << "Beschwerde: Magenübersäuerung"
+                                     << "";
+        QTest::newRow("ue statt ü") << "Magenuebersaeuerung"
+                                    << "Beschwerde: Magenübersäuerung"
                                     << "";
-        QTest::newRow("Wortanfang, klein") << "kamill" << "Pflanze: Kamille" << "";
-        QTest::newRow("Tippfehler") << "Thymain" << "Pflanze: Thymian" << "";
-        QTest::newRow("Mehrzahl") << "Gerbstoffe" << "Drogengruppe: Gerbstoff-Drogen" << "";
-        QTest::newRow("zwei Wörter") << "Blutdruck niederer" << "Krankheitsbild: Blutdruck niederer"
+        QTest::newRow("Wortanfang, klein") << "kamill"
+                                           << "Pflanze: Kamille"
+                                           << "";
+        QTest::newRow("Tippfehler") << "Thymain"
+                                    << "Pflanze: Thymian"
+                                    << "";
+        QTest::newRow("Mehrzahl") << "Gerbstoffe"
+                                  << "Drogengruppe: Gerbstoff-Drogen"
+                                  << "";
+        QTest::newRow("zwei Wörter") << "Blutdruck niederer"
+                                     << "Krankheitsbild: Blutdruck niederer"
                                      << "Krankheitsbild: Blutdruck hoher";
-        QTest::newRow("Alltagswort aus zwei Wörtern")
-            << "hoher Blutdruck" << "Krankheitsbild: Blutdruck hoher" << "";
-        QTest::newRow("eigener Eintrag") << "Kamillentee" << "eigener Eintrag: Kamillentee" << "";
-        QTest::newRow("ß als ss") << "Paranuss" << "Nahrungsmittel: Paranuß" << "";
+        QTest::newRow("Alltagswort aus zwei Wörtern") << "hoher Blutdruck"
+                                                      << "Krankheitsbild: Blutdruck hoher"
+                                                      << "";
+        QTest::newRow("eigener Eintrag") << "Kamillentee"
+                                         << "eigener Eintrag: Kamillentee"
+                                         << "";
+        QTest::newRow("ß als ss") << "Paranuss"
+                                  << "Nahrungsmittel: Paranuß"
+                                  << "";
     }
     void ersterTreffer() {
         QFETCH(QString, anfrage);
@@ -155,32 +172,71 @@ class TestSuche : public Testbasis {
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("erwartet");
         QTest::addColumn<QString>("liste");  // Liste, die zur Zeile des Treffers rollt
-        QTest::newRow("Pflanze") << "Holunder" << "H_Alpha" << "Combo1" << "Holunder" << "List1";
-        QTest::newRow("Nahrungsmittel") << "Paranuss" << "H_Essen" << "Combo1" << "Paranuß"
+        QTest::newRow("Pflanze") << "Holunder"
+                                 << "H_Alpha"
+                                 << "Combo1"
+                                 << "Holunder"
+                                 << "List1";
+        QTest::newRow("Nahrungsmittel") << "Paranuss"
+                                        << "H_Essen"
+                                        << "Combo1"
+                                        << "Paranuß"
                                         << "List1";
-        QTest::newRow("Krankheitsbild") << "Bronchitis" << "H_Auswahl" << "List1" << "Bronchitis"
+        QTest::newRow("Krankheitsbild") << "Bronchitis"
+                                        << "H_Auswahl"
+                                        << "List1"
+                                        << "Bronchitis"
                                         << "";
-        QTest::newRow("Beschwerde") << "Magenübersäuerung" << "H_Auswahl1" << "List1"
-                                    << "Magenübersäuerung" << "";
-        QTest::newRow("weiteres Nahrungsmittel")
-            << "Preiselbeeren" << "H_Mehress" << "List1" << "Preiselbeeren" << "";
-        QTest::newRow("Körperbereich") << "Wirbelsäule" << "H_Seele" << "Combo1" << "Wirbelsäule"
+        QTest::newRow("Beschwerde") << "Magenübersäuerung"
+                                    << "H_Auswahl1"
+                                    << "List1"
+                                    << "Magenübersäuerung"
+                                    << "";
+        QTest::newRow("weiteres Nahrungsmittel") << "Preiselbeeren"
+                                                 << "H_Mehress"
+                                                 << "List1"
+                                                 << "Preiselbeeren"
+                                                 << "";
+        QTest::newRow("Körperbereich") << "Wirbelsäule"
+                                       << "H_Seele"
+                                       << "Combo1"
+                                       << "Wirbelsäule"
                                        << "List1";
-        QTest::newRow("Drogengruppe") << "Gerbstoffe" << "H_Droge" << "Combo1"
-                                      << "Gerbstoff-Drogen" << "List1";
-        QTest::newRow("Gewürz, Eintrag kürzer als Überschrift")
-            << "Cayenne" << "H_Infobox" << "SagInfo" << "Cayenne-Pfeffer, Chili"
-            << "InfoAusgabe";
-        QTest::newRow("Heilwirkung") << "Schweißhemmend" << "H_Info1" << "List1"
-                                     << "Schweißhemmend:" << "List1";
-        QTest::newRow("Einfrieren") << "Einfrieren" << "H_Info2" << "Label1"
-                                    << "Hinweise zum Eingefrieren" << "List1";
-        QTest::newRow("Jahreskalender") << "Jahres-Sammelkalender" << "H_Kalender" << "" << ""
+        QTest::newRow("Drogengruppe") << "Gerbstoffe"
+                                      << "H_Droge"
+                                      << "Combo1"
+                                      << "Gerbstoff-Drogen"
+                                      << "List1";
+        QTest::newRow("Gewürz, Eintrag kürzer als Überschrift") << "Cayenne"
+                                                                << "H_Infobox"
+                                                                << "SagInfo"
+                                                                << "Cayenne-Pfeffer, Chili"
+                                                                << "InfoAusgabe";
+        QTest::newRow("Heilwirkung") << "Schweißhemmend"
+                                     << "H_Info1"
+                                     << "List1"
+                                     << "Schweißhemmend:"
+                                     << "List1";
+        QTest::newRow("Einfrieren") << "Einfrieren"
+                                    << "H_Info2"
+                                    << "Label1"
+                                    << "Hinweise zum Eingefrieren"
+                                    << "List1";
+        QTest::newRow("Jahreskalender") << "Jahres-Sammelkalender"
+                                        << "H_Kalender"
+                                        << ""
+                                        << ""
                                         << "List2";
-        QTest::newRow("Monatskalender") << "Dezember" << "H_MonKal" << "Label1"
-                                        << "Sammelkalender für den Monat Dezember" << "List1";
-        QTest::newRow("eigener Eintrag") << "Salbei frisch" << "H_Eigene" << "Combo1"
-                                         << "Salbei, frisch" << "";
+        QTest::newRow("Monatskalender") << "Dezember"
+                                        << "H_MonKal"
+                                        << "Label1"
+                                        << "Sammelkalender für den Monat Dezember"
+                                        << "List1";
+        QTest::newRow("eigener Eintrag") << "Salbei frisch"
+                                         << "H_Eigene"
+                                         << "Combo1"
+                                         << "Salbei, frisch"
+                                         << "";
     }
     void oeffnen() {
         QFETCH(QString, anfrage);
@@ -224,8 +280,9 @@ class TestSuche : public Testbasis {
         QCOMPARE(kind<QListWidget>(s, "Treffer")->count(), 0);
         QFile d(AppPfad + "Eigene.Dat");
         QVERIFY(d.open(QIODevice::WriteOnly));
-        d.write(" 1\r\n\"Brennnesselsuppe\"\r\n\"im Fr\xfc"
-                "hjahr\"\r\n\"dummy.jpg\"\r\n");
+        d.write(
+            " 1\r\n\"Brennnesselsuppe\"\r\n\"im Fr\xfc"
+            "hjahr\"\r\n\"dummy.jpg\"\r\n");
         d.close();
         QEvent aktiv(QEvent::WindowActivate);
         QApplication::sendEvent(s, &aktiv);
