@@ -261,7 +261,7 @@ class TestSuche : public Testbasis {
             QCOMPARE(kind<QListWidget>(w, liste)->currentRow(), int(funde.first().reihe));
     }
 
-    // Pfeiltasten im Suchfeld blättern, Doppelklick öffnet.
+    // Pfeiltasten im Suchfeld blättern, ein Doppelklick öffnet.
     void tastatur() {
         H_Suche* s = suchen(QStringLiteral("Kamille"));
         auto* t = kind<QListWidget>(s, "Treffer");
@@ -272,6 +272,15 @@ class TestSuche : public Testbasis {
         QCOMPARE(t->currentRow(), 2);
         QTest::keyClick(kind<QLineEdit>(s, "Suchtext"), Qt::Key_Up);
         QCOMPARE(t->currentRow(), 1);
+        QVERIFY(t->item(0)->text().startsWith(QStringLiteral("Pflanze: Kamille –")));
+        QVERIFY(QTest::qWaitForWindowExposed(s));
+        // Wie der Benutzer: erst ein Klick, dann der zweite als Doppelklick.
+        const QPoint zeile0 = t->visualItemRect(t->item(0)).center();
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, zeile0);
+        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, zeile0);
+        QWidget* alpha = fenster(QStringLiteral("H_Alpha"));
+        QVERIFY(alpha);
+        QCOMPARE(kind<QComboBox>(alpha, "Combo1")->currentText(), QStringLiteral("Kamille"));
     }
 
     // Neu gespeicherte eigene Einträge findet die Suche, sobald das Fenster wieder aktiv wird.
