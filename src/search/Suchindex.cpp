@@ -317,19 +317,21 @@ struct Anfrage {
                 if (p.first == nr) return;
             passend.emplace_back(nr, genau);
         };
-        if (auto it = ix.nummern_.constFind(w); it != ix.nummern_.constEnd()) dazu(*it, true);
-        // Wortanfänge: die längeren Wörter durchgehen ist schneller als ein geordneter
-        // Wortschatz, der das Aufnehmen bremst.
-        if (w.size() >= 3)
-            for (qsizetype l = w.size() + 1; l < qsizetype(ix.nachLaenge_.size()); ++l)
-                for (int nr : ix.nachLaenge_[l])
-                    if (ix.woerter_[nr].startsWith(w)) dazu(nr, true);
-        for (int weg = 1; weg <= 2; ++weg) {
-            if (w.size() - weg < 4 || !istEndung(QStringView(w).right(weg))) continue;
-            if (auto it = ix.nummern_.constFind(w.left(w.size() - weg));
-                it != ix.nummern_.constEnd())
+        // Das Wort selbst und jedes längere, das so anfängt. Die längeren Wörter durchgehen ist
+        // schneller als ein geordneter Wortschatz, der das Aufnehmen bremst.
+        auto abHier = [&](const QString& anfang) {
+            if (auto it = ix.nummern_.constFind(anfang); it != ix.nummern_.constEnd())
                 dazu(*it, true);
-        }
+            if (anfang.size() < 3) return;
+            for (qsizetype l = anfang.size() + 1; l < qsizetype(ix.nachLaenge_.size()); ++l)
+                for (int nr : ix.nachLaenge_[l])
+                    if (ix.woerter_[nr].startsWith(anfang)) dazu(nr, true);
+        };
+        abHier(w);
+        // Ohne Endung ebenso: "Haare" findet "Haarausfall".
+        for (int weg = 1; weg <= 2; ++weg)
+            if (w.size() - weg >= 4 && istEndung(QStringView(w).right(weg)))
+                abHier(w.left(w.size() - weg));
         if (w.size() >= 6) {
             for (qsizetype l = w.size() - 1; l <= w.size() + 1; ++l) {
                 if (l >= qsizetype(ix.nachLaenge_.size())) break;
@@ -429,7 +431,8 @@ struct Anfrage {
                 marken = hier;
             }
         }
-        if (besteZeile < 0 && alltagVon[s] >= 0) {
+        // Das Alltagswort nennen, wenn es allein zum Namen führte.
+        if (besteZeile < 0 && alltagVon[s] >= 0 && f.nameMarken.isEmpty()) {
             const QString& wort = ix.alltag_[alltagVon[s]].wort;
             f.zeile = QStringLiteral("Alltagswort: ") + wort;
             f.zeilenMarken = {{int(f.zeile.size() - wort.size()), int(wort.size())}};
