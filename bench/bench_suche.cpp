@@ -1,10 +1,13 @@
 // Suche: den Index aus allen Tabellen bauen (Ziel unter 30 ms) und Anfragen über alle Inhalte
-// beantworten (Ziel unter 5 ms), mit den echten Tabellen.
+// beantworten (Ziel unter 5 ms), mit den echten Tabellen; dazu das Fenster öffnen und darin
+// tippen, offscreen.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QLineEdit>
 
-#include "content/Lader.h"
+#include "Fenstermessung.h"
+#include "search/H_Suche.h"
 #include "search/Suchindex.h"
 #include "search/Suchquellen.h"
 
@@ -36,13 +39,30 @@ BENCHMARK_CAPTURE(Anfrage, Tippfehler, "Thymain")->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(Anfrage, Alltagswort, "hoher Blutdruck")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Anfrage, haeufigerAnfang, "die")->Unit(benchmark::kMillisecond);
 
+// Öffnen, wenn der Index schon steht (er entsteht einmal je Programmlauf).
+void Oeffnen(benchmark::State& state) {
+    Suche::Tabellenindex();
+    Fenstermessung::oeffnen<H_Suche>(state);
+}
+BENCHMARK(Oeffnen)->Unit(benchmark::kMillisecond);
+
+// Ein Wort ins Suchfeld, bis die Trefferliste neu gezeichnet ist.
+void Tippen(benchmark::State& state) {
+    H_Suche* f = Fenster::zeige<H_Suche>();
+    auto* feld = f->findChild<QLineEdit*>(QStringLiteral("Suchtext"));
+    const QStringList woerter{QStringLiteral("Kamille"), QStringLiteral("Husten Tee"),
+                              QStringLiteral("Thymain")};
+    int n = 0;
+    for (auto _ : state) {
+        feld->setText(woerter[n++ % woerter.size()]);
+        QApplication::processEvents();
+    }
+    Fenstermessung::schliessen<H_Suche>();
+}
+BENCHMARK(Tippen)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    AlleLaden();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Fenstermessung::ausfuehren(argc, argv);
 }

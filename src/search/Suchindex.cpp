@@ -193,23 +193,30 @@ void ordnen(QList<std::pair<int, int>>& marken) {
 
 }  // namespace
 
+size_t Suchindex::Streuung::operator()(const QString& s) const noexcept {
+    // FNV-1a über die UTF-16-Zeichen.
+    size_t h = 1469598103934665603ull;
+    for (const QChar c : s) h = (h ^ c.unicode()) * 1099511628211ull;
+    return h;
+}
+
 void Suchindex::merke(const QString& form, const Vorkommen& v) {
-    auto it = nummern_.constFind(form);
+    auto it = nummern_.find(form);
     int nr;
-    if (it == nummern_.constEnd()) {
+    if (it == nummern_.end()) {
         nr = int(woerter_.size());
-        nummern_.insert(form, nr);
+        nummern_.emplace(form, nr);
         woerter_.push_back(form);
         vorkommen_.emplace_back();
     } else {
-        nr = it.value();
+        nr = it->second;
     }
     vorkommen_[nr].push_back(v);
 }
 
 void Suchindex::hinzufuegen(Sache sache) {
     const int nr = int(sachen_.size());
-    if (nummern_.isEmpty()) nummern_.reserve(1 << 15);
+    if (nummern_.empty()) nummern_.reserve(1 << 15);
     QString form;
     for (int z = 0; z < int(sache.zeilen.size()); ++z) {
         const Zeile& zeile = sache.zeilen[z];
@@ -320,8 +327,7 @@ struct Anfrage {
         // Das Wort selbst und jedes längere, das so anfängt. Die längeren Wörter durchgehen ist
         // schneller als ein geordneter Wortschatz, der das Aufnehmen bremst.
         auto abHier = [&](const QString& anfang) {
-            if (auto it = ix.nummern_.constFind(anfang); it != ix.nummern_.constEnd())
-                dazu(*it, true);
+            if (auto it = ix.nummern_.find(anfang); it != ix.nummern_.end()) dazu(it->second, true);
             if (anfang.size() < 3) return;
             for (qsizetype l = anfang.size() + 1; l < qsizetype(ix.nachLaenge_.size()); ++l)
                 for (int nr : ix.nachLaenge_[l])

@@ -2,11 +2,11 @@
 // Der Suchindex: Wörter aller Blätter in einer Normalform, damit "Kamill", "kamille",
 // "Magenuebersaeuerung" und ein Tippfehler dasselbe Blatt finden. Nur QtCore, damit Tests und
 // Messungen ihn ohne Fenster prüfen.
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -110,7 +110,12 @@ class Suchindex {
         int laenge;
     };
     // Wortschatz: Normalform -> Nummer; je Nummer die Vorkommen.
-    QHash<QString, int> nummern_;
+    // Eine schlichte Streuung über die Zeichen: Qts eigene ist für zehntausende kurze
+    // Wörter beim Aufbau spürbar langsamer.
+    struct Streuung {
+        size_t operator()(const QString& s) const noexcept;
+    };
+    std::unordered_map<QString, int, Streuung> nummern_;
     std::vector<QString> woerter_;
     std::vector<std::vector<Vorkommen>> vorkommen_;
     std::vector<std::vector<int>> nachLaenge_;  // Wortnummern je Länge
