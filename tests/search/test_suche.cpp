@@ -202,6 +202,11 @@ class TestSuche : public Testbasis {
                                        << "Combo1"
                                        << "Wirbelsäule"
                                        << "List1";
+        QTest::newRow("Sprichwort") << "Schmetterlinge Bauch"
+                                    << "H_Seele"
+                                    << "SW"
+                                    << "Schmetterlinge im Bauch haben"
+                                    << "";
         QTest::newRow("Drogengruppe") << "Gerbstoffe"
                                       << "H_Droge"
                                       << "Combo1"
