@@ -20,6 +20,7 @@
 #include "plants/H_Alpha.h"
 #include "plants/H_Auswahl.h"
 #include "plattform/Drucker.h"
+#include "search/H_Suche.h"
 #include "shell/Copy.h"
 #include "shell/Haupt.h"
 
@@ -190,6 +191,7 @@ const auto zeilen = std::to_array<Zeile>({
      "seelische Ursachen",
      {},
      oeffne<H_Seele>},
+    {A::Befehl, "mSuchen", "&Suchen …", "Ctrl+F", 0, 0, 0, "", {}, oeffne<H_Suche>},
     {A::Befehl, "mVorsicht", "&Persönliche Vorsicht …", "", 0, 0, 0, "", {}, oeffne<H_Vorsicht>},
 
     {A::Menue, "mHilfe", "&Hilfe"},

@@ -6,7 +6,8 @@ src="$1"
 erlaubt() {
     case "$1" in
     app) echo "app shell" ;;
-    shell) echo "shell plants food causes panels own_entries caution printing fensterbau plattform content" ;;
+    shell) echo "shell search plants food causes panels own_entries caution printing fensterbau plattform content" ;;
+    search) echo "search plants food causes panels own_entries caution fensterbau printing plattform content" ;;
     plants | food | causes | panels | own_entries | caution) echo "$1 fensterbau printing plattform content" ;;
     printing) echo "printing plattform content" ;;
     fensterbau) echo "fensterbau plattform content" ;;

@@ -133,7 +133,7 @@ void TestHaupt::menueAufbau_data() {
                             << QStringList{"mAlk", "mOel",  "mBitt", "mFlav", "mGerb",
                                            "mGly", "mKies", "mSap",  "mSchl", "mVit"};
     QTest::newRow("Zusatz") << "mMehr"
-                            << "&Zusatz" << QStringList{"mSeele", "mVorsicht"};
+                            << "&Zusatz" << QStringList{"mSeele", "mSuchen", "mVorsicht"};
     QTest::newRow("Hilfe") << "mHilfe"
                            << "&Hilfe" << QStringList{"hHelp", "mx10", "hCopy"};
 }
@@ -220,6 +220,8 @@ void TestHaupt::menueEintraege_data() {
                           << "&Vitamine etc." << ohne;
     QTest::newRow("mSeele") << "mSeele"
                             << "seelische &Ursachen" << QKeySequence(Qt::Key_F11);
+    QTest::newRow("mSuchen") << "mSuchen"
+                             << "&Suchen …" << QKeySequence(Qt::CTRL | Qt::Key_F);
     QTest::newRow("hHelp") << "hHelp"
                            << "&Anleitung" << ohne;
     QTest::newRow("hCopy") << "hCopy"

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QSlider>
@@ -45,6 +46,8 @@
 #include "panels/H_Info2.h"
 #include "panels/H_Kalender.h"
 #include "panels/H_MonKal.h"
+// Suchen
+#include "search/H_Suche.h"
 // Persönliche Vorsicht
 #include "caution/H_Vorsicht.h"
 #include "fensterbau/Vorsicht.h"
@@ -244,6 +247,17 @@ int main(int argc, char* argv[]) {
             speichern(&erfassung, QStringLiteral("H_Eigene2"));
         }
         delete eigene;  // ohne zu speichern
+
+        // Die Suche findet auch die eigenen Einträge dieses Ordners.
+        H_Suche* suche = Fenster::zeige<H_Suche>();
+        auto* suchtext = suche->findChild<QLineEdit*>(QStringLiteral("Suchtext"));
+        suchtext->setText(QStringLiteral("Kamille Tee"));
+        speichern(suche, QStringLiteral("H_Suche"));
+        suchtext->setText(QStringLiteral("Kamilentee"));
+        speichern(suche, QStringLiteral("H_Suche-Tippfehler"));
+        suchtext->setText(QStringLiteral("Xylophon"));
+        speichern(suche, QStringLiteral("H_Suche-nichts"));
+        alleSchliessen<H_Suche>();
         AppPfad = echterAppPfad;
         EigenePfad = echterEigenePfad;
     }

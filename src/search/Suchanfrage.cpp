@@ -1,0 +1,284 @@
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <tuple>
+
+#include "search/Suchindex.h"
+
+namespace Suche {
+
+bool Vorher(const Fund& a, const Fund& b) {
+    return std::tuple(a.tippfehler, a.klasse, -a.woerterInKlasse, -a.vorkommen, a.art, a.nummer) <
+           std::tuple(b.tippfehler, b.klasse, -b.woerterInKlasse, -b.vorkommen, b.art, b.nummer);
+}
+
+namespace {
+
+// Genau ein Tippfehler: ein Buchstabe zu viel, zu wenig, falsch oder mit dem Nachbarn
+// vertauscht ("Thymain" statt "Thymian").
+bool einFehler(const QString& a, const QString& b) {
+    const qsizetype la = a.size(), lb = b.size();
+    if (la == lb) {
+        qsizetype i = 0;
+        while (i < la && a.at(i) == b.at(i)) ++i;
+        if (i == la) return false;
+        if (QStringView(a).mid(i + 1) == QStringView(b).mid(i + 1)) return true;
+        return i + 1 < la && a.at(i) == b.at(i + 1) && a.at(i + 1) == b.at(i) &&
+               QStringView(a).mid(i + 2) == QStringView(b).mid(i + 2);
+    }
+    if (la == lb + 1 || lb == la + 1) {
+        const QString& lang = la > lb ? a : b;
+        const QString& kurz = la > lb ? b : a;
+        qsizetype i = 0;
+        while (i < kurz.size() && lang.at(i) == kurz.at(i)) ++i;
+        return QStringView(lang).mid(i + 1) == QStringView(kurz).mid(i);
+    }
+    return false;
+}
+
+// Endungen, mit denen ein Suchwort länger sein darf als das Wort im Blatt
+// ("Gerbstoffe" findet "Gerbstoff-Drogen").
+bool istEndung(QStringView rest) {
+    static const std::array<QLatin1String, 8> endungen{
+        QLatin1String("e"),  QLatin1String("n"),  QLatin1String("s"),  QLatin1String("en"),
+        QLatin1String("es"), QLatin1String("er"), QLatin1String("em"), QLatin1String("ns")};
+    return std::any_of(endungen.begin(), endungen.end(),
+                       [rest](QLatin1String e) { return rest == e; });
+}
+
+// Tabellenzeilen tragen Füll- und Blocksatzblanks: für die Trefferliste zusammenziehen und die
+// Marken mitführen.
+QString zusammenziehen(const QString& text, QList<std::pair<int, int>>& marken) {
+    QString aus;
+    aus.reserve(text.size());
+    std::vector<int> neu(text.size() + 1, 0);
+    bool leer = true;
+    for (int i = 0; i < text.size(); ++i) {
+        neu[i] = int(aus.size());
+        const bool blank = text.at(i).isSpace();
+        if (blank && leer) continue;
+        aus += blank ? QLatin1Char(' ') : text.at(i);
+        leer = blank;
+    }
+    neu[text.size()] = int(aus.size());
+    while (aus.endsWith(QLatin1Char(' '))) aus.chop(1);
+    for (auto& [anfang, laenge] : marken) {
+        const int ende = neu[anfang + laenge];
+        anfang = neu[anfang];
+        laenge = std::min(ende, int(aus.size())) - anfang;
+    }
+    return aus;
+}
+
+// Marken ordnen und überlappende zusammenlegen.
+void ordnen(QList<std::pair<int, int>>& marken) {
+    std::sort(marken.begin(), marken.end());
+    QList<std::pair<int, int>> aus;
+    for (const auto& m : marken) {
+        if (!aus.isEmpty() && m.first <= aus.last().first + aus.last().second) {
+            aus.last().second = std::max(aus.last().first + aus.last().second, m.first + m.second) -
+                                aus.last().first;
+        } else {
+            aus += m;
+        }
+    }
+    marken = aus;
+}
+
+}  // namespace
+
+// Eine laufende Anfrage: sammelt je Sache und Suchwort, wie gut es getroffen wurde.
+struct Anfrage {
+    const Suchindex& ix;
+    QStringList q;
+    int n;
+
+    struct Stand {
+        int genau = 3;   // beste Klasse eines genauen Treffers, 3: keiner
+        int fehler = 3;  // beste Klasse eines Treffers mit Tippfehler
+        int anzahl = 0;
+    };
+    std::vector<Stand> stand;
+    struct Stelle {
+        int sache;
+        int zeile;  // -1: Alltagswort
+        int wort;
+        int anfang;
+        int laenge;
+        bool genau;
+    };
+    std::vector<Stelle> stellen;
+    std::vector<int> alltagVon;  // je Sache das Alltagswort, das sie traf (-1: keins)
+
+    Anfrage(const Suchindex& i, QStringList woerter)
+        : ix(i),
+          q(std::move(woerter)),
+          n(int(q.size())),
+          stand(ix.sachen_.size() * q.size()),
+          alltagVon(ix.sachen_.size(), -1) {}
+
+    void treffer(int sache, int zeile, int wort, int anfang, int laenge, int klasse, bool genau) {
+        Stand& s = stand[sache * n + wort];
+        int& beste = genau ? s.genau : s.fehler;
+        beste = std::min(beste, klasse);
+        ++s.anzahl;
+        if (zeile >= 0) stellen.push_back({sache, zeile, wort, anfang, laenge, genau});
+    }
+
+    void wort(int i) {
+        const QString& w = q[i];
+        std::vector<std::pair<int, bool>> passend;  // Wortnummer, genau
+        auto dazu = [&passend](int nr, bool genau) {
+            for (const auto& p : passend)
+                if (p.first == nr) return;
+            passend.emplace_back(nr, genau);
+        };
+        // Das Wort selbst und jedes längere, das so anfängt. Die längeren Wörter durchgehen ist
+        // schneller als ein geordneter Wortschatz, der das Aufnehmen bremst.
+        auto abHier = [&](const QString& anfang) {
+            if (auto it = ix.nummern_.find(anfang); it != ix.nummern_.end()) dazu(it->second, true);
+            if (anfang.size() < 3) return;
+            for (qsizetype l = anfang.size() + 1; l < qsizetype(ix.nachLaenge_.size()); ++l)
+                for (int nr : ix.nachLaenge_[l])
+                    if (ix.woerter_[nr].startsWith(anfang)) dazu(nr, true);
+        };
+        abHier(w);
+        // Ohne Endung ebenso: "Haare" findet "Haarausfall".
+        for (int weg = 1; weg <= 2; ++weg)
+            if (w.size() - weg >= 4 && istEndung(QStringView(w).right(weg)))
+                abHier(w.left(w.size() - weg));
+        if (w.size() >= 6) {
+            for (qsizetype l = w.size() - 1; l <= w.size() + 1; ++l) {
+                if (l >= qsizetype(ix.nachLaenge_.size())) break;
+                for (int nr : ix.nachLaenge_[l])
+                    if (einFehler(ix.woerter_[nr], w)) dazu(nr, false);
+            }
+        }
+        for (const auto& [nr, genau] : passend)
+            for (const Suchindex::Vorkommen& v : ix.vorkommen_[nr])
+                treffer(v.sache, v.zeile, i, v.anfang, v.laenge,
+                        int(ix.sachen_[v.sache].zeilen[v.zeile].klasse), genau);
+    }
+
+    // Alltagswörter, auch aus mehreren Wörtern; das letzte Suchwort darf noch unfertig sein.
+    void alltag() {
+        for (int a = 0; a < int(ix.alltag_.size()); ++a) {
+            const Suchindex::Alltag& al = ix.alltag_[a];
+            const int k = int(al.formen.size());
+            for (int s = 0; s + k <= n; ++s) {
+                bool passt = true;
+                for (int j = 0; j < k && passt; ++j) {
+                    const bool letztes = s + j == n - 1 && q[s + j].size() >= 3;
+                    passt =
+                        al.formen[j] == q[s + j] || (letztes && al.formen[j].startsWith(q[s + j]));
+                }
+                if (!passt) continue;
+                for (int ziel : al.ziele) {
+                    for (int j = 0; j < k; ++j) treffer(ziel, -1, s + j, 0, 0, 0, true);
+                    alltagVon[ziel] = a;
+                }
+            }
+        }
+    }
+
+    QList<Fund> ergebnis(int hoechstens) {
+        std::sort(stellen.begin(), stellen.end(), [](const Stelle& a, const Stelle& b) {
+            return std::tie(a.sache, a.zeile, a.wort) < std::tie(b.sache, b.zeile, b.wort);
+        });
+        QList<Fund> funde;
+        size_t st = 0;
+        for (int s = 0; s < int(ix.sachen_.size()); ++s) {
+            while (st < stellen.size() && stellen[st].sache < s) ++st;
+            Fund f;
+            bool alle = true;
+            int beste = 3;
+            std::vector<int> klassen(n);
+            for (int i = 0; i < n && alle; ++i) {
+                const Stand& t = stand[s * n + i];
+                alle = t.genau < 3 || t.fehler < 3;
+                f.tippfehler = f.tippfehler || t.genau == 3;
+                klassen[i] = t.genau < 3 ? t.genau : t.fehler;
+                beste = std::min(beste, klassen[i]);
+                f.vorkommen += t.anzahl;
+            }
+            if (!alle) continue;
+            const Sache& sache = ix.sachen_[s];
+            f.art = sache.art;
+            f.nummer = sache.nummer;
+            f.name = sache.name;
+            f.klasse = Klasse(beste);
+            f.woerterInKlasse = int(std::count(klassen.begin(), klassen.end(), beste));
+            zeileWaehlen(sache, s, st, f);
+            funde += f;
+        }
+        std::stable_sort(funde.begin(), funde.end(), Vorher);
+        if (funde.size() > hoechstens) funde.resize(hoechstens);
+        return funde;
+    }
+
+    // Die Zeile mit den meisten Suchwörtern (außer der Namenszeile), bei Gleichstand die aus
+    // dem Kopf und die frühere; der Name trägt seine eigenen Marken.
+    void zeileWaehlen(const Sache& sache, int s, size_t st, Fund& f) {
+        int besteZeile = -1, besteZahl = 0, besteKlasse = 3;
+        QList<std::pair<int, int>> marken;
+        for (size_t i = st; i < stellen.size() && stellen[i].sache == s;) {
+            const int z = stellen[i].zeile;
+            quint32 maske = 0;
+            QList<std::pair<int, int>> hier;
+            for (; i < stellen.size() && stellen[i].sache == s && stellen[i].zeile == z; ++i) {
+                // Ein Tippfehler zählt nur, wo das Wort nicht auch genau vorkommt.
+                if (!stellen[i].genau && stand[s * n + stellen[i].wort].genau < 3) continue;
+                maske |= 1u << stellen[i].wort;
+                hier += {stellen[i].anfang, stellen[i].laenge};
+            }
+            const int klasse = int(sache.zeilen[z].klasse);
+            if (maske == 0) continue;
+            if (klasse == int(Klasse::Name)) {
+                f.nameMarken = hier;
+                ordnen(f.nameMarken);
+                continue;
+            }
+            const int zahl = std::popcount(maske);
+            if (zahl > besteZahl || (zahl == besteZahl && klasse < besteKlasse)) {
+                besteZeile = z;
+                besteZahl = zahl;
+                besteKlasse = klasse;
+                marken = hier;
+            }
+        }
+        // Das Alltagswort nennen, wenn es allein zum Namen führte.
+        if (besteZeile < 0 && alltagVon[s] >= 0 && f.nameMarken.isEmpty()) {
+            const QString& wort = ix.alltag_[alltagVon[s]].wort;
+            f.zeile = QStringLiteral("Alltagswort: ") + wort;
+            f.zeilenMarken = {{int(f.zeile.size() - wort.size()), int(wort.size())}};
+            return;
+        }
+        // Nur der Name getroffen: die Vorschau zeigen, im Fenster aber zum Namen rollen, wo er
+        // eine eigene Zeile hat (die Überschrift einer Heilwirkung).
+        const bool nurName = besteZeile < 0;
+        if (nurName) {
+            besteZeile = sache.vorschau;
+            marken.clear();
+        }
+        if (besteZeile < 0) return;
+        const Zeile& z = sache.zeilen[besteZeile];
+        ordnen(marken);
+        f.zeile = zusammenziehen(z.text, marken);
+        f.zeilenMarken = marken;
+        f.reihe = nurName && sache.zeilen.front().reihe >= 0 ? sache.zeilen.front().reihe : z.reihe;
+        f.zusatz = z.zusatz;
+    }
+};
+
+QList<Fund> Suchindex::suche(const QString& anfrage, int hoechstens) const {
+    QStringList q;
+    for (const Wort& w : Woerter(anfrage))
+        if (!q.contains(w.form) && q.size() < 16) q += w.form;
+    if (q.isEmpty() || sachen_.empty()) return {};
+    Anfrage a(*this, q);
+    for (int i = 0; i < a.n; ++i) a.wort(i);
+    a.alltag();
+    return a.ergebnis(hoechstens);
+}
+
+}  // namespace Suche
