@@ -56,9 +56,10 @@ H_Vorsicht::H_Vorsicht(QWidget* eltern) : QWidget(eltern) {
     }
 
     Label2 = text(this, "Label2",
-                  QStringLiteral("Ein Eintrag ohne Warnzeichen ist deshalb nicht unbedenklich. "
-                                 "Ob ein Mittel für Sie taugt, entscheiden der Abschnitt zur "
-                                 "Sicherheit auf seinem Blatt und Ihr Arzt oder Apotheker."),
+                  QStringLiteral("Fehlt das Warnzeichen, ist ein Eintrag darum noch nicht "
+                                 "unbedenklich. Ob er für Sie taugt, entscheiden der Abschnitt "
+                                 "„Nebenwirkungen“ oder „Zu beachten“ auf seinem Blatt und Ihr "
+                                 "Arzt oder Apotheker."),
                   Fenster::rechteck(links, 4950, breite, 630), true);
 
     // Beschädigte Datei oder misslungenes Speichern: ein Satz in Dunkelrot.

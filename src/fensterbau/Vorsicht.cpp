@@ -351,7 +351,10 @@ void Warnknopf::beschriften() {
     QStringList kurz;
     for (const QString& g : gruende_) {
         const int doppelpunkt = g.indexOf(QStringLiteral(": "));
-        kurz += doppelpunkt >= 0 ? g.mid(doppelpunkt + 2) : g;
+        QString satz = doppelpunkt >= 0 ? g.mid(doppelpunkt + 2) : g;
+        // Ohne den Namen beginnt der Satz klein; hinter dem Punkt des vorigen groß schreiben.
+        if (!satz.isEmpty()) satz[0] = satz.at(0).toUpper();
+        kurz += satz;
     }
     // Mehrere Gründe: ihre Zahl vorn, damit keiner hinter den Auslassungspunkten verloren geht.
     const QString vorn = kurz.size() > 1 ? QStringLiteral("Vorsicht (%1): ").arg(kurz.size())
@@ -365,10 +368,13 @@ void Warnknopf::beschriften() {
 
 void Warnknopf::melden() {
     if (gruende_.isEmpty()) return;
+    // Der Abschnitt mit den Sicherheitshinweisen heißt auf Pflanzen- und Nahrungsblättern anders.
+    const QString abschnitt = liste_ == Liste::Nahrung ? QStringLiteral("„Zu beachten“")
+                                                       : QStringLiteral("„Nebenwirkungen“");
     Meldung::zeige(window(), Meldung::Art::Hinweis,
                    QStringLiteral("Persönliche Vorsicht:\n\n") + gruende_.join(QLatin1Char('\n')) +
-                       QStringLiteral("\n\nOb das Mittel für Sie taugt, entscheiden der "
-                                      "Abschnitt zur Sicherheit auf dem Blatt und Ihr Arzt "
-                                      "oder Apotheker."),
+                       QStringLiteral("\n\nOb es für Sie taugt, entscheiden der Abschnitt %1 "
+                                      "auf dem Blatt und Ihr Arzt oder Apotheker.")
+                           .arg(abschnitt),
                    QMessageBox::Ok, QMessageBox::NoButton, QMessageBox::Warning);
 }
