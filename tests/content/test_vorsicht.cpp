@@ -27,7 +27,8 @@ const std::array<const char*, LagenAnzahl> belegWoerter{
     R"(\bblutverdünn|gerinnung|\bMarcumar|\bCumarin|\bVitamin K\b)",
     R"(\bPille\b|Verhütung|\bEmpfängnis)",
     R"(\bArznei|\bMedikament|\bSchlafmittel|\bHerzmittel|\bMAO-Hemmer|\bSchilddrüsentablette|)"
-    R"(\bHarn sauer|\bEntwässerungsmittel|\bBlutdrucksenk|\bblutdrucksenk|\bberuhigende|\bHIV)",
+    R"(\bHarn sauer|\bEntwässerungsmittel|\bBlutdrucksenk|\bblutdrucksenk|\bberuhigende|\bHIV|)"
+    R"(\bSelen als Tablette)",
     R"(\bKorbblütler)",
     R"(\bSellerie|\bBirke|\bNuss|\bNuß|\bBeifuß|\bDoldenblütler|\bSoja)",
     R"(\bLeber|\bGalle)",
@@ -45,7 +46,7 @@ const std::array<const char*, LagenAnzahl> pflichtWoerter{
     R"(\bSäugling|\bKleinkind|\bBaby)",
     R"(\bblutverdünn|gerinnungshemm|\bMarcumar)",
     R"(\bPille\b|Verhütung)",
-    R"(\bArzneimittel|\bArzneien\b|\bMedikament|\bWechselwirkung)",
+    R"(\bArzneimittel|\bArzneien\b|\bMedikament|\bWechselwirkung|\bals Tablette)",
     R"(\bKorbblütler)",
     R"(\bBirkenpollen|Sellerieallergie|\bAllergie gegen Sellerie|\bNussallergie|)"
     R"(\bBeifußallergie|\bBeifußpollen)",
@@ -58,8 +59,9 @@ const std::array<const char*, LagenAnzahl> pflichtWoerter{
 
 // Ein Satz warnt, wenn er eines dieser Wörter trägt.
 const QRegularExpression warnWort(
-    QStringLiteral(R"(\bnicht\b|\bnie\b|\bkein|\bmeiden|\bVorsicht|\bArzt|\bärztlich|\bApotheke|)"
-                   R"(\bfehlen|\bnur\b|\bHebamme|\bgehör|\bzurückhaltend|\bsparsam|\bselten\b)"),
+    QStringLiteral(
+        R"(\bnicht\b|\bnie\b|\bkein|\bmeiden|\bVorsicht|\bArzt|\bärztlich|\bApotheke|\bbesser weg|)"
+        R"(\bfehlen|\bnur\b|\bHebamme|\bgehör|\bzurückhaltend|\bsparsam|\bselten\b)"),
     art);
 
 // Erwähnungen, die keine Vorsicht für die Lage sind (Blatt, Lage, Grund).
