@@ -86,7 +86,11 @@ void Haupt::vorsichtAnbinden() {
     connect(&v, &Vorsicht::geaendert, this, &Haupt::vorsichtZeigen);
     vorsichtZeigen();
     const QString hinweis = v.hinweisNehmen();
-    if (!hinweis.isEmpty()) Meldung::zeige(this, Meldung::Art::Hinweis, hinweis);
+    if (hinweis.isEmpty()) return;
+    Meldung::zeige(this, Meldung::Art::Hinweis, hinweis);
+    // Die leere Wahl ersetzt die beschädigte Datei, sonst käme der Hinweis bei jedem Start
+    // wieder, auch wenn nichts anzukreuzen ist.
+    v.speichern();
 }
 
 void Haupt::vorsichtZeigen() {

@@ -195,6 +195,10 @@ class TestVorsichtFenster : public Testbasis {
         QVERIFY(Meldung::test().gezeigt[0].text.contains(QStringLiteral("beschädigt")));
         QVERIFY(!Vorsicht::instanz().irgendeine());
         QVERIFY(kind<QLabel>(&haupt, "VorsichtAn")->isHidden());
+        // Die Datei hält danach die leere Wahl: beim nächsten Start kein Hinweis mehr.
+        Vorsicht::zuruecksetzen();
+        QCOMPARE(Vorsicht::instanz().hinweis().isEmpty(), !ordnerStattDatei);
+        Vorsicht::instanz().hinweisNehmen();
         H_Vorsicht* v = Fenster::zeige<H_Vorsicht>();
         QVERIFY(kind<QLabel>(v, "Label3")->isHidden());
         QCOMPARE(Meldung::test().gezeigt.size(), 1);
