@@ -63,10 +63,15 @@ struct Fund {
     qint16 reihe = -1;
     qint16 zusatz = 0;
     // Rangfolge: erst ohne Tippfehler, dann nach Klasse, dann nach Zahl der Wörter in dieser
-    // Klasse, dann nach Zahl der Vorkommen.
+    // Klasse, dann der ganz getroffene Name ("Gicht" vor "Rheuma & Gicht"), dann das ganze
+    // Wort vor dem bloßen Anfang ("Mai" vor "Mais"), dann nach Zahl der Vorkommen.
     bool tippfehler = false;
     Klasse klasse = Klasse::Text;
     int woerterInKlasse = 0;
+    bool ganzerName = false;
+    // je Wort 0: genau, 1: mit anderer Endung ("Wunden", "wund"), 2: Wortanfang, 3: Anfang
+    // ohne Endung ("Trauer" in "Traube")
+    int abweichung = 0;
     int vorkommen = 0;
 };
 // Ordnet Funde nach ihrem Rang (stabil, bei Gleichstand nach Art und Nummer).

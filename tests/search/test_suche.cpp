@@ -126,6 +126,12 @@ class TestSuche : public Testbasis {
         QTest::newRow("ß als ss") << "Paranuss"
                                   << "Nahrungsmittel: Paranuß"
                                   << "";
+        QTest::newRow("ganzer Name vor längerem") << "Mai"
+                                                  << "Sammelkalender: Mai"
+                                                  << "";
+        QTest::newRow("Monat und Sammeln") << "Juni sammeln"
+                                           << "Sammelkalender: Juni"
+                                           << "";
     }
     void ersterTreffer() {
         QFETCH(QString, anfrage);
