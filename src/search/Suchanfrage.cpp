@@ -8,10 +8,10 @@
 namespace Suche {
 
 bool Vorher(const Fund& a, const Fund& b) {
-    return std::tuple(a.tippfehler, a.klasse, -a.woerterInKlasse, !a.ganzerName, a.abweichung,
-                      -a.vorkommen, a.art, a.nummer) <
-           std::tuple(b.tippfehler, b.klasse, -b.woerterInKlasse, !b.ganzerName, b.abweichung,
-                      -b.vorkommen, b.art, b.nummer);
+    return std::tuple(a.tippfehler, a.zerlegt, a.klasse, -a.woerterInKlasse, !a.ganzerName,
+                      a.abweichung, -a.vorkommen, a.art, a.nummer) <
+           std::tuple(b.tippfehler, b.zerlegt, b.klasse, -b.woerterInKlasse, !b.ganzerName,
+                      b.abweichung, -b.vorkommen, b.art, b.nummer);
 }
 
 namespace {
@@ -317,10 +317,56 @@ QList<Fund> Suchindex::suche(const QString& anfrage, int hoechstens) const {
     for (const Wort& w : Woerter(text))
         if (!q.contains(w.form) && q.size() < 16) q += w.form;
     if (q.isEmpty() || sachen_.empty()) return {};
-    Anfrage a(*this, q);
+    // Ein Wort, das nirgends vorkommt, als Zusammensetzung zweier bekannter Wörter suchen:
+    // "Kamillentee" findet das Blatt, in dem "Kamille" und "Tee" stehen.
+    QStringList teile;
+    bool zerlegt = false;
+    for (const QString& w : q) {
+        const QStringList z = findet(w) ? QStringList{} : zerlegen(w);
+        zerlegt = zerlegt || !z.isEmpty();
+        for (const QString& t : z.isEmpty() ? QStringList{w} : z)
+            if (!teile.contains(t) && teile.size() < 16) teile += t;
+    }
+    Anfrage a(*this, teile);
     for (int i = 0; i < a.n; ++i) a.wort(i);
     a.alltag();
-    return a.ergebnis(hoechstens);
+    QList<Fund> f = a.ergebnis(hoechstens);
+    for (Fund& x : f) x.zerlegt = zerlegt;
+    return f;
+}
+
+bool Suchindex::findet(const QString& wort) const {
+    if (nummern_.count(wort)) return true;
+    Anfrage a(*this, {wort});
+    a.wort(0);
+    a.alltag();
+    return std::any_of(a.stand.begin(), a.stand.end(),
+                       [](const Anfrage::Stand& s) { return s.genau < 3 || s.fehler < 3; });
+}
+
+QStringList Suchindex::zerlegen(const QString& wort) const {
+    auto bekannt = [this](const QString& t) { return nummern_.count(t) > 0; };
+    // Das Grundwort hinten darf gebeugt sein, das Bestimmungswort vorn eine Fuge tragen
+    // ("Erkältungs-", "Kamillen-") oder sein "e" verlieren ("Pfefferminz-").
+    auto ohneEndung = [&](const QString& t) {
+        for (int weg = 1; weg <= 2; ++weg)
+            if (t.size() - weg >= 3 && istEndung(QStringView(t).right(weg)) &&
+                bekannt(t.left(t.size() - weg)))
+                return t.left(t.size() - weg);
+        return QString();
+    };
+    for (qsizetype p = wort.size() - 3; p >= 4; --p) {
+        const QString vorn = wort.left(p), hinten = wort.mid(p);
+        QString h = bekannt(hinten) ? hinten : ohneEndung(hinten);
+        if (h.isEmpty()) continue;
+        QString v = bekannt(vorn) ? vorn : ohneEndung(vorn);
+        if (v.isEmpty() && bekannt(vorn + QLatin1Char('e'))) v = vorn + QLatin1Char('e');
+        // Vorn auch ein Alltagswort ("Brennnesseltee").
+        for (const Alltag& a : alltag_)
+            if (v.isEmpty() && a.formen == QStringList{vorn}) v = vorn;
+        if (!v.isEmpty()) return {v, h};
+    }
+    return {};
 }
 
 }  // namespace Suche

@@ -62,10 +62,12 @@ struct Fund {
     QList<std::pair<int, int>> zeilenMarken;  // Anfang und Länge in der Zeile
     qint16 reihe = -1;
     qint16 zusatz = 0;
-    // Rangfolge: erst ohne Tippfehler, dann nach Klasse, dann nach Zahl der Wörter in dieser
-    // Klasse, dann der ganz getroffene Name ("Gicht" vor "Rheuma & Gicht"), dann das ganze
-    // Wort vor dem bloßen Anfang ("Mai" vor "Mais"), dann nach Zahl der Vorkommen.
+    // Rangfolge: erst ohne Tippfehler und ungeteilt, dann nach Klasse, dann nach Zahl der
+    // Wörter in dieser Klasse, dann der ganz getroffene Name ("Gicht" vor "Rheuma & Gicht"),
+    // dann das ganze Wort vor dem bloßen Anfang ("Mai" vor "Mais"), dann nach Zahl der
+    // Vorkommen.
     bool tippfehler = false;
+    bool zerlegt = false;  // gefunden erst als Zusammensetzung ("Kamillentee")
     Klasse klasse = Klasse::Text;
     int woerterInKlasse = 0;
     bool ganzerName = false;
@@ -134,6 +136,9 @@ class Suchindex {
     std::vector<Alltag> alltag_;
 
     void merke(const QString& form, const Vorkommen& v);
+    // Ob ein Wort der Anfrage irgendwo passt; sonst seine zwei bekannten Teile, falls es sie gibt.
+    bool findet(const QString& wort) const;
+    QStringList zerlegen(const QString& wort) const;
     friend struct Anfrage;
 };
 

@@ -132,6 +132,9 @@ class TestSuche : public Testbasis {
         QTest::newRow("Monat und Sammeln") << "Juni sammeln"
                                            << "Sammelkalender: Juni"
                                            << "";
+        QTest::newRow("Zusammensetzung") << "Hagebuttentee"
+                                         << "Pflanze: Hagebutte"
+                                         << "";
     }
     void ersterTreffer() {
         QFETCH(QString, anfrage);
