@@ -346,25 +346,21 @@ bool Suchindex::findet(const QString& wort) const {
 
 QStringList Suchindex::zerlegen(const QString& wort) const {
     auto bekannt = [this](const QString& t) { return nummern_.count(t) > 0; };
-    // Das Grundwort hinten darf gebeugt sein, das Bestimmungswort vorn eine Fuge tragen
-    // ("Erkältungs-", "Kamillen-") oder sein "e" verlieren ("Pfefferminz-").
-    auto ohneEndung = [&](const QString& t) {
-        for (int weg = 1; weg <= 2; ++weg)
-            if (t.size() - weg >= 3 && istEndung(QStringView(t).right(weg)) &&
-                bekannt(t.left(t.size() - weg)))
-                return t.left(t.size() - weg);
-        return QString();
-    };
+    // Das Grundwort hinten muss im Wortschatz stehen, höchstens gebeugt; das Bestimmungswort
+    // vorn darf alles, was die Suche sonst findet: Fuge ("Erkältungs-"), fehlendes "e"
+    // ("Pfefferminz-"), Alltagswort ("Brennnessel-"), Tippfehler ("Kamilen-").
     for (qsizetype p = wort.size() - 3; p >= 4; --p) {
-        const QString vorn = wort.left(p), hinten = wort.mid(p);
-        QString h = bekannt(hinten) ? hinten : ohneEndung(hinten);
-        if (h.isEmpty()) continue;
-        QString v = bekannt(vorn) ? vorn : ohneEndung(vorn);
-        if (v.isEmpty() && bekannt(vorn + QLatin1Char('e'))) v = vorn + QLatin1Char('e');
-        // Vorn auch ein Alltagswort ("Brennnesseltee").
-        for (const Alltag& a : alltag_)
-            if (v.isEmpty() && a.formen == QStringList{vorn}) v = vorn;
-        if (!v.isEmpty()) return {v, h};
+        QString hinten = wort.mid(p);
+        if (!bekannt(hinten)) {
+            QString ohne;
+            for (int weg = 1; weg <= 2 && ohne.isEmpty(); ++weg)
+                if (hinten.size() - weg >= 3 && istEndung(QStringView(hinten).right(weg)) &&
+                    bekannt(hinten.left(hinten.size() - weg)))
+                    ohne = hinten.left(hinten.size() - weg);
+            if (ohne.isEmpty()) continue;
+            hinten = ohne;
+        }
+        if (findet(wort.left(p))) return {wort.left(p), hinten};
     }
     return {};
 }
