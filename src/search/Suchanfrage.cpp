@@ -55,7 +55,14 @@ QString zusammenziehen(const QString& text, QList<std::pair<int, int>>& marken) 
     aus.reserve(text.size());
     std::vector<int> neu(text.size() + 1, 0);
     bool leer = true;
-    for (int i = 0; i < text.size(); ++i) {
+    // Ein Aufzählungsstrich vorn ("- glutenfrei") stünde hinter dem Gedankenstrich der Zeile.
+    int von = 0;
+    while (von < text.size() && text.at(von).isSpace()) ++von;
+    if (von + 1 < text.size() && text.at(von) == QLatin1Char('-') && text.at(von + 1).isSpace())
+        von += 2;
+    else
+        von = 0;
+    for (int i = von; i < text.size(); ++i) {
         neu[i] = int(aus.size());
         const bool blank = text.at(i).isSpace();
         if (blank && leer) continue;
