@@ -163,10 +163,12 @@ struct Anfrage {
         // Das Wort selbst und jedes längere, das so anfängt. Die längeren Wörter durchgehen ist
         // schneller als ein geordneter Wortschatz, der das Aufnehmen bremst.
         // Eine bloße Endung dahinter ("Wunden" zu "Wunde") ist so gut wie das ganze Wort.
+        // Schon zwei Buchstaben gelten als Anfang, sonst meldete das Fenster beim Tippen von
+        // "Kamille Te" kurz „Nichts gefunden“.
         auto abHier = [&](const QString& anfang, int guete) {
             if (auto it = ix.nummern_.find(anfang); it != ix.nummern_.end())
                 dazu(it->second, true, guete == 2 ? 0 : 1);
-            if (anfang.size() < 3) return;
+            if (anfang.size() < 2) return;
             for (qsizetype l = anfang.size() + 1; l < qsizetype(ix.nachLaenge_.size()); ++l)
                 for (int nr : ix.nachLaenge_[l])
                     if (ix.woerter_[nr].startsWith(anfang))

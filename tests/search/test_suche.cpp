@@ -135,6 +135,9 @@ class TestSuche : public Testbasis {
         QTest::newRow("Zusammensetzung") << "Hagebuttentee"
                                          << "Pflanze: Hagebutte"
                                          << "";
+        QTest::newRow("zweites Wort erst angefangen") << "Kamille Te"
+                                                      << "Pflanze: Kamille"
+                                                      << "";
     }
     void ersterTreffer() {
         QFETCH(QString, anfrage);
