@@ -176,6 +176,12 @@ struct Anfrage {
                              istEndung(QStringView(ix.woerter_[nr]).mid(anfang.size())) ? 1 : guete);
         };
         abHier(w, 2);
+        // Ein längeres Wort auch als Ende einer Zusammensetzung: "Kalender" findet den
+        // Sammelkalender, "Blume" die Ringelblume; das zählt am wenigsten.
+        if (w.size() >= 5)
+            for (qsizetype l = w.size() + 1; l < qsizetype(ix.nachLaenge_.size()); ++l)
+                for (int nr : ix.nachLaenge_[l])
+                    if (ix.woerter_[nr].endsWith(w)) dazu(nr, true, 3);
         // Ohne Endung ebenso: "Haare" findet "Haarausfall".
         for (int weg = 1; weg <= 2; ++weg)
             if (w.size() - weg >= 4 && istEndung(QStringView(w).right(weg)))

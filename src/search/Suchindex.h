@@ -72,7 +72,7 @@ struct Fund {
     int woerterInKlasse = 0;
     bool ganzerName = false;
     // je Wort 0: genau, 1: mit anderer Endung ("Wunden", "wund"), 2: Wortanfang, 3: Anfang
-    // ohne Endung ("Trauer" in "Traube")
+    // ohne Endung ("Trauer" in "Traube") oder Ende einer Zusammensetzung ("Kalender")
     int abweichung = 0;
     int vorkommen = 0;
 };

@@ -138,6 +138,9 @@ class TestSuche : public Testbasis {
         QTest::newRow("zweites Wort erst angefangen") << "Kamille Te"
                                                       << "Pflanze: Kamille"
                                                       << "";
+        QTest::newRow("Ende einer Zusammensetzung") << "Kalender"
+                                                    << "Sammelkalender: Jahres-Sammelkalender"
+                                                    << "";
     }
     void ersterTreffer() {
         QFETCH(QString, anfrage);
