@@ -264,18 +264,21 @@ struct Anfrage {
     // Pille": die Zeile mit "Pille"), dann mit den meisten überhaupt, bei Gleichstand die aus
     // dem Kopf und die frühere; der Name trägt seine eigenen Marken.
     void zeileWaehlen(const Sache& sache, int s, size_t st, Fund& f) {
-        int besteZeile = -1, besteNeu = 0, besteZahl = 0, besteKlasse = 3;
+        int besteZeile = -1, besteNeu = 0, besteZahl = 0, besteAbw = 0, besteKlasse = 3;
         quint32 imNamen = 0;
         QList<std::pair<int, int>> marken;
         for (size_t i = st; i < stellen.size() && stellen[i].sache == s;) {
             const int z = stellen[i].zeile;
             quint32 maske = 0;
+            std::array<int, 16> abw{};  // je Wort das beste Maß, siehe Fund::abweichung
+            abw.fill(4);
             QList<std::pair<int, int>> hier;
             QList<int> ganz;  // Anfänge ganz getroffener Wörter
             for (; i < stellen.size() && stellen[i].sache == s && stellen[i].zeile == z; ++i) {
                 // Ein Tippfehler zählt nur, wo das Wort nicht auch genau vorkommt.
                 if (!stellen[i].genau && stand[s * n + stellen[i].wort].genau < 3) continue;
                 maske |= 1u << stellen[i].wort;
+                abw[stellen[i].wort] = std::min(abw[stellen[i].wort], stellen[i].guete);
                 hier += {stellen[i].anfang, stellen[i].laenge};
                 if (stellen[i].genau && stellen[i].guete <= 1 && !ganz.contains(stellen[i].anfang))
                     ganz += stellen[i].anfang;
@@ -291,7 +294,12 @@ struct Anfrage {
             }
             const int neu = std::popcount(maske & ~imNamen);
             const int zahl = std::popcount(maske);
-            if (std::tuple(neu, zahl, -klasse) > std::tuple(besteNeu, besteZahl, -besteKlasse)) {
+            int summe = 0;  // ganze Wörter vor bloßen Anfängen: "Husten" vor "Keuchhusten"
+            for (int w = 0; w < n; ++w)
+                if (maske & (1u << w)) summe += abw[w];
+            if (std::tuple(neu, zahl, -summe, -klasse) >
+                std::tuple(besteNeu, besteZahl, -besteAbw, -besteKlasse)) {
+                besteAbw = summe;
                 besteZeile = z;
                 besteNeu = neu;
                 besteZahl = zahl;
