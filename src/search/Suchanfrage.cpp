@@ -8,9 +8,10 @@
 namespace Suche {
 
 bool Vorher(const Fund& a, const Fund& b) {
-    return std::tuple(a.tippfehler, a.zerlegt, a.klasse, -a.woerterInKlasse, !a.ganzerName,
+    // Ein nur zerlegt gefundenes Wort ist so unsicher wie ein Tippfehler.
+    return std::tuple(a.tippfehler || a.zerlegt, a.klasse, -a.woerterInKlasse, !a.ganzerName,
                       a.abweichung, -a.vorkommen, a.art, a.nummer) <
-           std::tuple(b.tippfehler, b.zerlegt, b.klasse, -b.woerterInKlasse, !b.ganzerName,
+           std::tuple(b.tippfehler || b.zerlegt, b.klasse, -b.woerterInKlasse, !b.ganzerName,
                       b.abweichung, -b.vorkommen, b.art, b.nummer);
 }
 

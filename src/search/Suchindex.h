@@ -62,7 +62,7 @@ struct Fund {
     QList<std::pair<int, int>> zeilenMarken;  // Anfang und Länge in der Zeile
     qint16 reihe = -1;
     qint16 zusatz = 0;
-    // Rangfolge: erst ohne Tippfehler und ungeteilt, dann nach Klasse, dann nach Zahl der
+    // Rangfolge: erst ohne Tippfehler und unzerlegt, dann nach Klasse, dann nach Zahl der
     // Wörter in dieser Klasse, dann der ganz getroffene Name ("Gicht" vor "Rheuma & Gicht"),
     // dann das ganze Wort vor dem bloßen Anfang ("Mai" vor "Mais"), dann nach Zahl der
     // Vorkommen.
