@@ -173,8 +173,9 @@ struct Anfrage {
             for (qsizetype l = anfang.size() + 1; l < qsizetype(ix.nachLaenge_.size()); ++l)
                 for (int nr : ix.nachLaenge_[l])
                     if (ix.woerter_[nr].startsWith(anfang))
-                        dazu(nr, true,
-                             istEndung(QStringView(ix.woerter_[nr]).mid(anfang.size())) ? 1 : guete);
+                        dazu(
+                            nr, true,
+                            istEndung(QStringView(ix.woerter_[nr]).mid(anfang.size())) ? 1 : guete);
         };
         abHier(w, 2);
         // Ein längeres Wort auch als Ende einer Zusammensetzung: "Kalender" findet den
@@ -290,7 +291,8 @@ struct Anfrage {
                 f.nameMarken = hier;
                 ordnen(f.nameMarken);
                 imNamen = maske;
-                f.ganzerName = qsizetype(ganz.size()) == qsizetype(Woerter(sache.zeilen[z].text).size());
+                f.ganzerName =
+                    qsizetype(ganz.size()) == qsizetype(Woerter(sache.zeilen[z].text).size());
                 continue;
             }
             const int neu = std::popcount(maske & ~imNamen);
