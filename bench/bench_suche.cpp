@@ -23,8 +23,9 @@ void IndexBauen(benchmark::State& state) {
 }
 BENCHMARK(IndexBauen)->Unit(benchmark::kMillisecond);
 
-// Ein Wort, ein Wortanfang, zwei Wörter, ein Tippfehler, ein Alltagswort aus zwei Wörtern und
-// ein kurzer, häufiger Anfang (viele Treffer).
+// Ein Wort, ein Wortanfang, zwei Wörter, ein Tippfehler, ein Alltagswort aus zwei Wörtern, ein
+// kurzer, häufiger Anfang (viele Treffer), zwei Buchstaben und eine Zusammensetzung, die erst
+// in ihren Teilen gefunden wird.
 void Anfrage(benchmark::State& state, const char* text) {
     const Suche::Suchindex& ix = Suche::Tabellenindex();
     const Suche::Suchindex eigene;
@@ -38,6 +39,8 @@ BENCHMARK_CAPTURE(Anfrage, zweiWoerter, "Husten Tee")->Unit(benchmark::kMillisec
 BENCHMARK_CAPTURE(Anfrage, Tippfehler, "Thymain")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Anfrage, Alltagswort, "hoher Blutdruck")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Anfrage, haeufigerAnfang, "die")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Anfrage, zweiBuchstaben, "ka")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Anfrage, Zusammensetzung, "Hagebuttentee")->Unit(benchmark::kMillisecond);
 
 // Öffnen, wenn der Index schon steht (er entsteht einmal je Programmlauf).
 void Oeffnen(benchmark::State& state) {

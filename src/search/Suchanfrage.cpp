@@ -8,8 +8,11 @@
 namespace Suche {
 
 bool Vorher(const Fund& a, const Fund& b) {
-    return std::tuple(a.tippfehler, a.klasse, -a.woerterInKlasse, -a.vorkommen, a.art, a.nummer) <
-           std::tuple(b.tippfehler, b.klasse, -b.woerterInKlasse, -b.vorkommen, b.art, b.nummer);
+    // Ein nur zerlegt gefundenes Wort ist so unsicher wie ein Tippfehler.
+    return std::tuple(a.tippfehler || a.zerlegt, a.klasse, -a.woerterInKlasse, !a.ganzerName,
+                      a.abweichung, -a.vorkommen, a.art, a.nummer) <
+           std::tuple(b.tippfehler || b.zerlegt, b.klasse, -b.woerterInKlasse, !b.ganzerName,
+                      b.abweichung, -b.vorkommen, b.art, b.nummer);
 }
 
 namespace {
@@ -53,7 +56,14 @@ QString zusammenziehen(const QString& text, QList<std::pair<int, int>>& marken) 
     aus.reserve(text.size());
     std::vector<int> neu(text.size() + 1, 0);
     bool leer = true;
-    for (int i = 0; i < text.size(); ++i) {
+    // Ein Aufzählungsstrich vorn ("- glutenfrei") stünde hinter dem Gedankenstrich der Zeile.
+    int von = 0;
+    while (von < text.size() && text.at(von).isSpace()) ++von;
+    if (von + 1 < text.size() && text.at(von) == QLatin1Char('-') && text.at(von + 1).isSpace())
+        von += 2;
+    else
+        von = 0;
+    for (int i = von; i < text.size(); ++i) {
         neu[i] = int(aus.size());
         const bool blank = text.at(i).isSpace();
         if (blank && leer) continue;
@@ -95,6 +105,7 @@ struct Anfrage {
 
     struct Stand {
         int genau = 3;   // beste Klasse eines genauen Treffers, 3: keiner
+        int guete = 4;   // bestes Maß in dieser Klasse, siehe Fund::abweichung
         int fehler = 3;  // beste Klasse eines Treffers mit Tippfehler
         int anzahl = 0;
     };
@@ -106,6 +117,7 @@ struct Anfrage {
         int anfang;
         int laenge;
         bool genau;
+        int guete;
     };
     std::vector<Stelle> stellen;
     std::vector<int> alltagVon;  // je Sache das Alltagswort, das sie traf (-1: keins)
@@ -117,47 +129,76 @@ struct Anfrage {
           stand(ix.sachen_.size() * q.size()),
           alltagVon(ix.sachen_.size(), -1) {}
 
-    void treffer(int sache, int zeile, int wort, int anfang, int laenge, int klasse, bool genau) {
+    void treffer(int sache, int zeile, int wort, int anfang, int laenge, int klasse, bool genau,
+                 int guete) {
         Stand& s = stand[sache * n + wort];
-        int& beste = genau ? s.genau : s.fehler;
-        beste = std::min(beste, klasse);
+        if (!genau) {
+            s.fehler = std::min(s.fehler, klasse);
+        } else if (klasse < s.genau) {
+            s.genau = klasse;
+            s.guete = guete;
+        } else if (klasse == s.genau) {
+            s.guete = std::min(s.guete, guete);
+        }
         ++s.anzahl;
-        if (zeile >= 0) stellen.push_back({sache, zeile, wort, anfang, laenge, genau});
+        if (zeile >= 0) stellen.push_back({sache, zeile, wort, anfang, laenge, genau, guete});
     }
 
     void wort(int i) {
         const QString& w = q[i];
-        std::vector<std::pair<int, bool>> passend;  // Wortnummer, genau
-        auto dazu = [&passend](int nr, bool genau) {
-            for (const auto& p : passend)
-                if (p.first == nr) return;
-            passend.emplace_back(nr, genau);
+        struct Passt {
+            int nr;
+            bool genau;
+            int guete;
+        };
+        std::vector<Passt> passend;
+        // Ein Wort zählt einmal, mit seinem besten Maß.
+        auto dazu = [&passend](int nr, bool genau, int guete) {
+            for (Passt& p : passend)
+                if (p.nr == nr) {
+                    p.guete = std::min(p.guete, guete);
+                    return;
+                }
+            passend.push_back({nr, genau, guete});
         };
         // Das Wort selbst und jedes längere, das so anfängt. Die längeren Wörter durchgehen ist
         // schneller als ein geordneter Wortschatz, der das Aufnehmen bremst.
-        auto abHier = [&](const QString& anfang) {
-            if (auto it = ix.nummern_.find(anfang); it != ix.nummern_.end()) dazu(it->second, true);
-            if (anfang.size() < 3) return;
+        // Eine bloße Endung dahinter ("Wunden" zu "Wunde") ist so gut wie das ganze Wort.
+        // Schon zwei Buchstaben gelten als Anfang, sonst meldete das Fenster beim Tippen von
+        // "Kamille Te" kurz „Nichts gefunden“.
+        auto abHier = [&](const QString& anfang, int guete) {
+            if (auto it = ix.nummern_.find(anfang); it != ix.nummern_.end())
+                dazu(it->second, true, guete == 2 ? 0 : 1);
+            if (anfang.size() < 2) return;
             for (qsizetype l = anfang.size() + 1; l < qsizetype(ix.nachLaenge_.size()); ++l)
                 for (int nr : ix.nachLaenge_[l])
-                    if (ix.woerter_[nr].startsWith(anfang)) dazu(nr, true);
+                    if (ix.woerter_[nr].startsWith(anfang))
+                        dazu(
+                            nr, true,
+                            istEndung(QStringView(ix.woerter_[nr]).mid(anfang.size())) ? 1 : guete);
         };
-        abHier(w);
+        abHier(w, 2);
+        // Ein längeres Wort auch als Ende einer Zusammensetzung: "Kalender" findet den
+        // Sammelkalender, "Blume" die Ringelblume; das zählt am wenigsten.
+        if (w.size() >= 5)
+            for (qsizetype l = w.size() + 1; l < qsizetype(ix.nachLaenge_.size()); ++l)
+                for (int nr : ix.nachLaenge_[l])
+                    if (ix.woerter_[nr].endsWith(w)) dazu(nr, true, 3);
         // Ohne Endung ebenso: "Haare" findet "Haarausfall".
         for (int weg = 1; weg <= 2; ++weg)
             if (w.size() - weg >= 4 && istEndung(QStringView(w).right(weg)))
-                abHier(w.left(w.size() - weg));
+                abHier(w.left(w.size() - weg), 3);
         if (w.size() >= 6) {
             for (qsizetype l = w.size() - 1; l <= w.size() + 1; ++l) {
                 if (l >= qsizetype(ix.nachLaenge_.size())) break;
                 for (int nr : ix.nachLaenge_[l])
-                    if (einFehler(ix.woerter_[nr], w)) dazu(nr, false);
+                    if (einFehler(ix.woerter_[nr], w)) dazu(nr, false, 0);
             }
         }
-        for (const auto& [nr, genau] : passend)
-            for (const Suchindex::Vorkommen& v : ix.vorkommen_[nr])
+        for (const Passt& p : passend)
+            for (const Suchindex::Vorkommen& v : ix.vorkommen_[p.nr])
                 treffer(v.sache, v.zeile, i, v.anfang, v.laenge,
-                        int(ix.sachen_[v.sache].zeilen[v.zeile].klasse), genau);
+                        int(ix.sachen_[v.sache].zeilen[v.zeile].klasse), p.genau, p.guete);
     }
 
     // Alltagswörter, auch aus mehreren Wörtern; das letzte Suchwort darf noch unfertig sein.
@@ -173,8 +214,9 @@ struct Anfrage {
                         al.formen[j] == q[s + j] || (letztes && al.formen[j].startsWith(q[s + j]));
                 }
                 if (!passt) continue;
+                const int guete = al.formen[k - 1] == q[s + k - 1] ? 0 : 2;
                 for (int ziel : al.ziele) {
-                    for (int j = 0; j < k; ++j) treffer(ziel, -1, s + j, 0, 0, 0, true);
+                    for (int j = 0; j < k; ++j) treffer(ziel, -1, s + j, 0, 0, 0, true, guete);
                     alltagVon[ziel] = a;
                 }
             }
@@ -202,6 +244,10 @@ struct Anfrage {
                 f.vorkommen += t.anzahl;
             }
             if (!alle) continue;
+            for (int i = 0; i < n; ++i) {
+                const Stand& t = stand[s * n + i];
+                if (t.genau == beste) f.abweichung += t.guete;
+            }
             const Sache& sache = ix.sachen_[s];
             f.art = sache.art;
             f.nummer = sache.nummer;
@@ -216,31 +262,49 @@ struct Anfrage {
         return funde;
     }
 
-    // Die Zeile mit den meisten Suchwörtern (außer der Namenszeile), bei Gleichstand die aus
+    // Die Zeile mit den meisten Suchwörtern, die nicht schon der Name zeigt ("Johanniskraut
+    // Pille": die Zeile mit "Pille"), dann mit den meisten überhaupt, bei Gleichstand die aus
     // dem Kopf und die frühere; der Name trägt seine eigenen Marken.
     void zeileWaehlen(const Sache& sache, int s, size_t st, Fund& f) {
-        int besteZeile = -1, besteZahl = 0, besteKlasse = 3;
+        int besteZeile = -1, besteNeu = 0, besteZahl = 0, besteAbw = 0, besteKlasse = 3;
+        quint32 imNamen = 0;
         QList<std::pair<int, int>> marken;
         for (size_t i = st; i < stellen.size() && stellen[i].sache == s;) {
             const int z = stellen[i].zeile;
             quint32 maske = 0;
+            std::array<int, 16> abw{};  // je Wort das beste Maß, siehe Fund::abweichung
+            abw.fill(4);
             QList<std::pair<int, int>> hier;
+            QList<int> ganz;  // Anfänge ganz getroffener Wörter
             for (; i < stellen.size() && stellen[i].sache == s && stellen[i].zeile == z; ++i) {
                 // Ein Tippfehler zählt nur, wo das Wort nicht auch genau vorkommt.
                 if (!stellen[i].genau && stand[s * n + stellen[i].wort].genau < 3) continue;
                 maske |= 1u << stellen[i].wort;
+                abw[stellen[i].wort] = std::min(abw[stellen[i].wort], stellen[i].guete);
                 hier += {stellen[i].anfang, stellen[i].laenge};
+                if (stellen[i].genau && stellen[i].guete <= 1 && !ganz.contains(stellen[i].anfang))
+                    ganz += stellen[i].anfang;
             }
             const int klasse = int(sache.zeilen[z].klasse);
             if (maske == 0) continue;
             if (klasse == int(Klasse::Name)) {
                 f.nameMarken = hier;
                 ordnen(f.nameMarken);
+                imNamen = maske;
+                f.ganzerName =
+                    qsizetype(ganz.size()) == qsizetype(Woerter(sache.zeilen[z].text).size());
                 continue;
             }
+            const int neu = std::popcount(maske & ~imNamen);
             const int zahl = std::popcount(maske);
-            if (zahl > besteZahl || (zahl == besteZahl && klasse < besteKlasse)) {
+            int summe = 0;  // ganze Wörter vor bloßen Anfängen: "Husten" vor "Keuchhusten"
+            for (int w = 0; w < n; ++w)
+                if (maske & (1u << w)) summe += abw[w];
+            if (std::tuple(neu, zahl, -summe, -klasse) >
+                std::tuple(besteNeu, besteZahl, -besteAbw, -besteKlasse)) {
+                besteAbw = summe;
                 besteZeile = z;
+                besteNeu = neu;
                 besteZahl = zahl;
                 besteKlasse = klasse;
                 marken = hier;
@@ -253,9 +317,10 @@ struct Anfrage {
             f.zeilenMarken = {{int(f.zeile.size() - wort.size()), int(wort.size())}};
             return;
         }
-        // Nur der Name getroffen: die Vorschau zeigen, im Fenster aber zum Namen rollen, wo er
-        // eine eigene Zeile hat (die Überschrift einer Heilwirkung).
-        const bool nurName = besteZeile < 0;
+        // Nur der Name getroffen (andere Zeilen wiederholen ihn bloß): die Vorschau zeigen, im
+        // Fenster aber zum Namen rollen, wo er eine eigene Zeile hat (die Überschrift einer
+        // Heilwirkung).
+        const bool nurName = besteZeile < 0 || (imNamen != 0 && besteNeu == 0);
         if (nurName) {
             besteZeile = sache.vorschau;
             marken.clear();
@@ -271,14 +336,59 @@ struct Anfrage {
 };
 
 QList<Fund> Suchindex::suche(const QString& anfrage, int hoechstens) const {
+    // Ein Apostroph trennt kein Wort: "Johanniskraut's" sucht "Johanniskrauts".
+    QString text = anfrage;
+    text.remove(QLatin1Char('\'')).remove(QChar(0x2019));
     QStringList q;
-    for (const Wort& w : Woerter(anfrage))
+    for (const Wort& w : Woerter(text))
         if (!q.contains(w.form) && q.size() < 16) q += w.form;
     if (q.isEmpty() || sachen_.empty()) return {};
-    Anfrage a(*this, q);
+    // Ein Wort, das nirgends vorkommt, als Zusammensetzung zweier bekannter Wörter suchen:
+    // "Kamillentee" findet das Blatt, in dem "Kamille" und "Tee" stehen.
+    QStringList teile;
+    bool zerlegt = false;
+    for (const QString& w : q) {
+        const QStringList z = findet(w) ? QStringList{} : zerlegen(w);
+        zerlegt = zerlegt || !z.isEmpty();
+        for (const QString& t : z.isEmpty() ? QStringList{w} : z)
+            if (!teile.contains(t) && teile.size() < 16) teile += t;
+    }
+    Anfrage a(*this, teile);
     for (int i = 0; i < a.n; ++i) a.wort(i);
     a.alltag();
-    return a.ergebnis(hoechstens);
+    QList<Fund> f = a.ergebnis(hoechstens);
+    for (Fund& x : f) x.zerlegt = zerlegt;
+    return f;
+}
+
+bool Suchindex::findet(const QString& wort) const {
+    if (nummern_.count(wort)) return true;
+    Anfrage a(*this, {wort});
+    a.wort(0);
+    a.alltag();
+    return std::any_of(a.stand.begin(), a.stand.end(),
+                       [](const Anfrage::Stand& s) { return s.genau < 3 || s.fehler < 3; });
+}
+
+QStringList Suchindex::zerlegen(const QString& wort) const {
+    auto bekannt = [this](const QString& t) { return nummern_.count(t) > 0; };
+    // Das Grundwort hinten muss im Wortschatz stehen, höchstens gebeugt; das Bestimmungswort
+    // vorn darf alles, was die Suche sonst findet: Fuge ("Erkältungs-"), fehlendes "e"
+    // ("Pfefferminz-"), Alltagswort ("Brennnessel-"), Tippfehler ("Kamilen-").
+    for (qsizetype p = wort.size() - 3; p >= 4; --p) {
+        QString hinten = wort.mid(p);
+        if (!bekannt(hinten)) {
+            QString ohne;
+            for (int weg = 1; weg <= 2 && ohne.isEmpty(); ++weg)
+                if (hinten.size() - weg >= 3 && istEndung(QStringView(hinten).right(weg)) &&
+                    bekannt(hinten.left(hinten.size() - weg)))
+                    ohne = hinten.left(hinten.size() - weg);
+            if (ohne.isEmpty()) continue;
+            hinten = ohne;
+        }
+        if (findet(wort.left(p))) return {wort.left(p), hinten};
+    }
+    return {};
 }
 
 }  // namespace Suche

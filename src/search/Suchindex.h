@@ -62,11 +62,18 @@ struct Fund {
     QList<std::pair<int, int>> zeilenMarken;  // Anfang und Länge in der Zeile
     qint16 reihe = -1;
     qint16 zusatz = 0;
-    // Rangfolge: erst ohne Tippfehler, dann nach Klasse, dann nach Zahl der Wörter in dieser
-    // Klasse, dann nach Zahl der Vorkommen.
+    // Rangfolge: erst ohne Tippfehler und unzerlegt, dann nach Klasse, dann nach Zahl der
+    // Wörter in dieser Klasse, dann der ganz getroffene Name ("Gicht" vor "Rheuma & Gicht"),
+    // dann das ganze Wort vor dem bloßen Anfang ("Mai" vor "Mais"), dann nach Zahl der
+    // Vorkommen.
     bool tippfehler = false;
+    bool zerlegt = false;  // gefunden erst als Zusammensetzung ("Kamillentee")
     Klasse klasse = Klasse::Text;
     int woerterInKlasse = 0;
+    bool ganzerName = false;
+    // je Wort 0: genau, 1: mit anderer Endung ("Wunden", "wund"), 2: Wortanfang, 3: Anfang
+    // ohne Endung ("Trauer" in "Traube") oder Ende einer Zusammensetzung ("Kalender")
+    int abweichung = 0;
     int vorkommen = 0;
 };
 // Ordnet Funde nach ihrem Rang (stabil, bei Gleichstand nach Art und Nummer).
@@ -129,6 +136,9 @@ class Suchindex {
     std::vector<Alltag> alltag_;
 
     void merke(const QString& form, const Vorkommen& v);
+    // Ob ein Wort der Anfrage irgendwo passt; sonst seine zwei bekannten Teile, falls es sie gibt.
+    bool findet(const QString& wort) const;
+    QStringList zerlegen(const QString& wort) const;
     friend struct Anfrage;
 };
 

@@ -196,9 +196,15 @@ void TabellenAufnehmen(Suchindex& ix) {
     tafel(ix, Art::Hinweis, 2, QStringLiteral("Einfrieren"), EinfrierText);
     tafel(ix, Art::Jahreskalender, 1, QStringLiteral("Jahres-Sammelkalender"), JahresKalender);
     constexpr int R = Satzlaenge::Monat;
-    for (int m = 1; m <= MonatsKalender.Groesse / R; ++m)
-        tafel(ix, Art::Monatskalender, m, Monatsname(m), MonatsKalender, SatzZelle(m, 1, R),
-              SatzZelle(m, R, R));
+    for (int m = 1; m <= MonatsKalender.Groesse / R; ++m) {
+        // Die Überschrift des Fensters mitnehmen, damit "Juni sammeln" den Monat findet.
+        Sache s = neu(Art::Monatskalender, m, Monatsname(m));
+        zeile(s, QStringLiteral("Sammelkalender für den Monat ") + Monatsname(m), Klasse::Kopf, -1);
+        for (int i = SatzZelle(m, 1, R); i <= SatzZelle(m, R, R); ++i)
+            zeile(s, MonatsKalender(i), Klasse::Text, i - SatzZelle(m, 1, R));
+        s.vorschau = 2;
+        ix.hinzufuegen(std::move(s));
+    }
     ix.alltagswoerter(alltagswoerter());
 }
 

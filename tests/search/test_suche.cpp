@@ -126,6 +126,21 @@ class TestSuche : public Testbasis {
         QTest::newRow("ß als ss") << "Paranuss"
                                   << "Nahrungsmittel: Paranuß"
                                   << "";
+        QTest::newRow("ganzer Name vor längerem") << "Mai"
+                                                  << "Sammelkalender: Mai"
+                                                  << "";
+        QTest::newRow("Monat und Sammeln") << "Juni sammeln"
+                                           << "Sammelkalender: Juni"
+                                           << "";
+        QTest::newRow("Zusammensetzung") << "Hagebuttentee"
+                                         << "Pflanze: Hagebutte"
+                                         << "";
+        QTest::newRow("zweites Wort erst angefangen") << "Kamille Te"
+                                                      << "Pflanze: Kamille"
+                                                      << "";
+        QTest::newRow("Ende einer Zusammensetzung") << "Kalender"
+                                                    << "Sammelkalender: Jahres-Sammelkalender"
+                                                    << "";
     }
     void ersterTreffer() {
         QFETCH(QString, anfrage);
