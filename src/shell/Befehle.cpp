@@ -191,8 +191,8 @@ const auto zeilen = std::to_array<Zeile>({
      "seelische Ursachen",
      {},
      oeffne<H_Seele>},
-    {A::Befehl, "mSuchen", "&Suchen …", "Ctrl+F", 0, 0, 0, "", {}, oeffne<H_Suche>},
     {A::Befehl, "mVorsicht", "&Persönliche Vorsicht …", "", 0, 0, 0, "", {}, oeffne<H_Vorsicht>},
+    {A::Befehl, "mSuchen", "&Suchen …", "Ctrl+F", 0, 0, 0, "", {}, oeffne<H_Suche>},
 
     {A::Menue, "mHilfe", "&Hilfe"},
     {A::Befehl, "hHelp", "&Anleitung", "", 0, 24, 16, "Anleitung", {}, anleitung},

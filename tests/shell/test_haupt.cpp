@@ -133,7 +133,7 @@ void TestHaupt::menueAufbau_data() {
                             << QStringList{"mAlk", "mOel",  "mBitt", "mFlav", "mGerb",
                                            "mGly", "mKies", "mSap",  "mSchl", "mVit"};
     QTest::newRow("Zusatz") << "mMehr"
-                            << "&Zusatz" << QStringList{"mSeele", "mSuchen", "mVorsicht"};
+                            << "&Zusatz" << QStringList{"mSeele", "mVorsicht", "mSuchen"};
     QTest::newRow("Hilfe") << "mHilfe"
                            << "&Hilfe" << QStringList{"hHelp", "mx10", "hCopy"};
 }
