@@ -11,7 +11,7 @@
 #include "Fenstermessung.h"
 #include "content/Tabellen.h"
 #include "content/Werte.h"
-#include "fensterbau/Vorsicht.h"
+#include "fensterbau/Warnzeichen.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void NamensfeldMarkieren(benchmark::State& state) {
     waehle({Lage::Schwangerschaft, Lage::Gerinnung, Lage::Pille});
     QComboBox feld;
     feld.addItems(pflanzen());
-    for (auto _ : state) Vorsicht::instanz().markiere(&feld, Liste::Pflanze);
+    for (auto _ : state) Warnzeichen::markiere(&feld, Liste::Pflanze);
 }
 BENCHMARK(NamensfeldMarkieren)->Unit(benchmark::kMicrosecond);
 
@@ -40,7 +40,7 @@ void ListeMarkieren(benchmark::State& state) {
     waehle({Lage::Schwangerschaft, Lage::Gerinnung, Lage::Pille});
     QListWidget liste;
     liste.addItems(pflanzen());
-    for (auto _ : state) Vorsicht::instanz().markiere(&liste, Liste::Pflanze);
+    for (auto _ : state) Warnzeichen::markiere(&liste, Liste::Pflanze);
 }
 BENCHMARK(ListeMarkieren)->Unit(benchmark::kMicrosecond);
 
@@ -49,7 +49,7 @@ void NamensfeldOhneWahl(benchmark::State& state) {
     waehle({});
     QComboBox feld;
     feld.addItems(pflanzen());
-    for (auto _ : state) Vorsicht::instanz().markiere(&feld, Liste::Pflanze);
+    for (auto _ : state) Warnzeichen::markiere(&feld, Liste::Pflanze);
 }
 BENCHMARK(NamensfeldOhneWahl)->Unit(benchmark::kMicrosecond);
 

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "content/Werte.h"
-#include "fensterbau/Vorsicht.h"
+#include "modell/Vorsicht.h"
 #include "plattform/Testmodus.h"
 
 void Testbasis::init() {

@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 
 #include "fensterbau/Fenster.h"
-#include "fensterbau/Vorsicht.h"
+#include "fensterbau/Warnzeichen.h"
 
 namespace {
 
@@ -65,7 +65,9 @@ H_Vorsicht::H_Vorsicht(QWidget* eltern) : QWidget(eltern) {
     // Beschädigte Datei oder misslungenes Speichern: ein Satz in Dunkelrot.
     Label3 = text(this, "Label3", QString(), Fenster::rechteck(links, 5640, 4680, 840), false);
     Fenster::faerbe(Label3, QColor(0x80, 0x00, 0x00), {QPalette::WindowText});
-    Hinweisen(v.hinweisNehmen());
+    // Sonst ein Grund, warum sich die Wahl nicht speichern lässt (etwa ein Ordner an ihrer Stelle).
+    const QString hinweis = v.hinweisNehmen();
+    Hinweisen(hinweis.isEmpty() ? v.fehler() : hinweis);
 
     Command1 = Fenster::knopf(this, "Command1", QStringLiteral("&Schließen"),
                               QStringLiteral("Das Fenster schließen"),

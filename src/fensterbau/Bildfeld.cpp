@@ -1,18 +1,10 @@
 #include "fensterbau/Bildfeld.h"
 
 #include <QEvent>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#endif
+#include "plattform/Nutzerdatei.h"
 
 namespace Bildfeld {
 
@@ -57,33 +49,7 @@ QLabel* erzeugen(QWidget* eltern, const QRect& ort, const QString& tipp,
 }
 
 std::unique_ptr<QFile> gewoehnlicheDatei(const QString& pfad, QString* grund) {
-    const QString keine = QStringLiteral("Sie ist keine gewöhnliche Datei.");
-    auto scheitern = [grund](const QString& warum) -> std::unique_ptr<QFile> {
-        if (grund) *grund = warum;
-        return nullptr;
-    };
-    if (pfad.isEmpty()) return scheitern(keine);
-    auto datei = std::make_unique<QFile>(pfad);
-#ifdef Q_OS_UNIX
-    // Erst ohne Warten öffnen und dann prüfen, was offen ist: eine Pipe ohne Schreiber hielte
-    // open() sonst für immer fest, und zwischen Prüfen und Öffnen kann nichts getauscht werden.
-    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return scheitern(QString::fromLocal8Bit(std::strerror(errno)));
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return scheitern(keine);
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!datei->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return scheitern(datei->errorString());
-    }
-#else
-    if (!QFileInfo(pfad).isFile()) return scheitern(keine);
-    if (!datei->open(QIODevice::ReadOnly)) return scheitern(datei->errorString());
-#endif
-    return datei;
+    return Nutzerdatei::oeffnen(pfad, grund);
 }
 
 QImage bild(const QString& pfad, QSize feld) {

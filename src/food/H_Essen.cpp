@@ -6,7 +6,7 @@
 
 #include "content/Tabellen.h"
 #include "fensterbau/Blattteile.h"
-#include "fensterbau/Vorsicht.h"
+#include "fensterbau/Warnzeichen.h"
 
 H_Essen::H_Essen(QWidget* eltern)
     : NahrungsBlatt(eltern,
@@ -28,7 +28,7 @@ H_Essen::H_Essen(QWidget* eltern)
                                     namen, [this] { Combo1_Click(); });
     // Rosa wie der Streifen.
     Fenster::faerbeAuswahl(Combo1, QColor(0xFF, 0xC0, 0xC0));
-    Vorsicht::begleite(Combo1, Liste::Nahrung);
+    Warnzeichen::begleite(Combo1, Liste::Nahrung);
     nummer = 1;
     Anzeige();
     // Gleich mit den Pfeiltasten blättern können.

@@ -8,7 +8,7 @@
 #include "content/Tabellen.h"
 #include "fensterbau/Bildkasten.h"
 #include "fensterbau/Blattteile.h"
-#include "fensterbau/Vorsicht.h"
+#include "fensterbau/Warnzeichen.h"
 #include "printing/Druckleiste.h"
 
 namespace {

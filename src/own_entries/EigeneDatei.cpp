@@ -276,7 +276,14 @@ bool Lesung::beschaedigt() const {
 
 QStringList Lesung::maengel() const {
     QStringList s;
-    auto jeEintrag = [&s](const QList<int>& liste, const QString& einer, const QString& mehrere) {
+    // Nur geladene Einträge: ein Eintrag, der gar nicht geladen wurde, wurde auch nicht "so
+    // weit wie möglich gelesen".
+    const int geladen = int(eintraege.size());
+    auto jeEintrag = [&s, geladen](const QList<int>& alle, const QString& einer,
+                                   const QString& mehrere) {
+        QList<int> liste;
+        for (int n : alle)
+            if (n <= geladen) liste << n;
         if (!liste.isEmpty()) s << (liste.size() == 1 ? einer : mehrere).arg(eintragsListe(liste));
     };
     if (bom)

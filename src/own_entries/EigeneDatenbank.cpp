@@ -1,20 +1,15 @@
 #include "own_entries/EigeneDatenbank.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringList>
-#include <QSysInfo>
-#include <QUuid>
 #include <filesystem>
 
 #include "content/Werte.h"
-#include "fensterbau/Bildfeld.h"
 #include "own_entries/EigeneDatei.h"
+#include "plattform/Nutzerdatei.h"
 
 namespace {
 
@@ -24,155 +19,11 @@ QString inZeichen(const QString& s) {
     return u'„' + QDir::toNativeSeparators(s) + u'“';
 }
 
-enum class Schritt { Anlegen, Schreiben, Ersetzen };
-
-// Warum eine Datei nicht geschrieben werden konnte, in Worten des Benutzers.
-QString schreibGrund(const QFileDevice& f, const QString& pfad, Schritt schritt) {
-    const QFileInfo info(pfad);
-    const QFileInfo ordner(info.absolutePath());
-    QString grund;
-    if (!ordner.exists())
-        grund = QStringLiteral("Der Ordner %1 fehlt.").arg(inZeichen(ordner.filePath()));
-    else if (!ordner.isDir())
-        grund = QStringLiteral("%1 ist kein Ordner.").arg(inZeichen(ordner.filePath()));
-    else if (info.isDir())
-        grund = QStringLiteral("An ihrer Stelle steht ein Ordner.");
-    else if (schritt == Schritt::Anlegen)
-        grund = QStringLiteral("Sie lässt sich dort nicht anlegen (fehlen Schreibrechte?).");
-    else if (schritt == Schritt::Schreiben || f.error() == QFileDevice::WriteError)
-        grund = QStringLiteral("Beim Schreiben trat ein Fehler auf (ist der Datenträger voll?).");
-    else
-        grund = QStringLiteral("Die neue Fassung konnte die alte nicht ersetzen.");
-    if (f.error() != QFileDevice::NoError && f.error() != QFileDevice::UnspecifiedError)
-        grund += QStringLiteral(" (Meldung des Systems: %1)").arg(f.errorString());
-    return grund;
-}
-
-// Schreibt Bytes über eine Sicherungsdatei: das Ziel ist danach alt oder neu, nie halb.
-bool sicherSchreiben(const QString& pfad, QFile* quelle, const QByteArray& daten, QString& grund) {
-    QSaveFile f(pfad);
-    // Ungepuffert: sonst ginge ein halb geschriebener Puffer (voller Datenträger) beim
-    // Abschließen unbemerkt durch.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        grund = schreibGrund(f, pfad, Schritt::Anlegen);
-        return false;
-    }
-    bool ok = true;
-    if (quelle) {
-        char puffer[64 * 1024];
-        qint64 n = 0;
-        while (ok && (n = quelle->read(puffer, sizeof puffer)) > 0) ok = f.write(puffer, n) == n;
-        if (n < 0) {
-            f.cancelWriting();
-            grund = QStringLiteral("Die Datei ließ sich nicht lesen. (Meldung des Systems: %1)")
-                        .arg(quelle->errorString());
-            return false;
-        }
-    } else {
-        ok = f.write(daten) == daten.size();
-    }
-    if (!ok) {
-        grund = schreibGrund(f, pfad, Schritt::Schreiben);  // vor dem Abbrechen, das die
-        f.cancelWriting();                                  // Meldung überschreibt
-        return false;
-    }
-    if (!f.commit()) {
-        grund = schreibGrund(f, pfad, Schritt::Ersetzen);
-        return false;
-    }
-    return true;
-}
-
-constexpr auto kSumme = QCryptographicHash::Sha1;
-
-// Prüfsumme einer gewöhnlichen Datei, stückweise gelesen; leer, wenn sie sich nicht lesen lässt.
-QByteArray summeVon(const QString& pfad) {
-    const std::unique_ptr<QFile> f = Bildfeld::gewoehnlicheDatei(pfad);
-    if (!f) return {};
-    QCryptographicHash summe(kSumme);
-    if (!summe.addData(f.get()) || f->error() != QFileDevice::NoError) return {};
-    return summe.result();
-}
-
-// Ein freier Name neben der Datei: "Eigene.Dat.defekt", ist der schon mit anderem Inhalt
-// belegt, "Eigene.Dat.defekt2" usw. Eine Datei mit gleichem Inhalt (gleiche Prüfsumme) wird
-// wiederverwendet; dann ist schonDa wahr.
-QString kopieFinden(const QString& datei, const QString& endung, const QByteArray& summe,
-                    bool& schonDa) {
-    schonDa = false;
-    QString name;
-    for (int i = 1; i < 1000; ++i) {
-        name = datei + u'.' + endung + (i > 1 ? QString::number(i) : QString());
-        const QFileInfo info(name);
-        if (!info.exists() && !info.isSymLink()) return name;
-        if (!summe.isEmpty() && info.isFile() && summeVon(name) == summe) {
-            schonDa = true;
-            return name;
-        }
-    }
-    return name;
-}
-
 bool dieselbeDatei(const QString& a, const QString& b) {
     std::error_code fehler;
     return std::filesystem::equivalent(QFileInfo(a).filesystemFilePath(),
                                        QFileInfo(b).filesystemFilePath(), fehler) &&
            !fehler;
-}
-
-// Ersetzt eine Verknüpfung im eigenen Ordner durch eine echte Datei, ohne ihr Ziel
-// anzurühren: erst unter neuem Namen daneben schreiben, dann über die Verknüpfung umbenennen.
-bool verknuepfungErsetzen(const QString& ziel, QFile* quelle, QString& grund) {
-    const QString neu = QFileInfo(ziel).absolutePath() + QStringLiteral("/.Velmor-") +
-                        QUuid::createUuid().toString(QUuid::Id128);
-    if (!sicherSchreiben(neu, quelle, {}, grund)) return false;
-    std::error_code fehler;
-    std::filesystem::rename(QFileInfo(neu).filesystemFilePath(),
-                            QFileInfo(ziel).filesystemFilePath(), fehler);
-    if (fehler) {
-        QFile::remove(neu);
-        grund = QStringLiteral(
-                    "Die Verknüpfung ließ sich nicht durch das Bild ersetzen. (Meldung des "
-                    "Systems: %1)")
-                    .arg(QString::fromLocal8Bit(fehler.message()));
-        return false;
-    }
-    return true;
-}
-
-// Reste eines abgebrochenen Speicherns: QSaveFile schreibt neben das Ziel in
-// "<Name>.XXXXXX" (sechs zufällige Buchstaben oder Ziffern). Namen, wie Menschen sie vergeben
-// ("backup", "Kopie1", "ALTE01", "240131"), bleiben: entfernt wird nur, was einen
-// Großbuchstaben nach einem Kleinbuchstaben trägt, wie es der Zufall fast immer tut.
-bool istZwischendatei(const QString& name, const QString& ziel) {
-    static const QRegularExpression muster(QStringLiteral("^[A-Za-z0-9]{6}$"));
-    if (!name.startsWith(ziel + u'.')) return false;
-    const QString rest = name.mid(ziel.size() + 1);
-    if (!muster.match(rest).hasMatch()) return false;
-    bool klein = false;
-    for (QChar c : rest) {
-        if (c.isLower()) klein = true;
-        if (c.isUpper() && klein) return true;
-    }
-    return false;
-}
-
-void zwischendateienEntfernen(const QString& datei) {
-    QFileInfo ziel(datei);
-    // Ist die Datei eine Verknüpfung, schreibt QSaveFile neben ihr Ziel.
-    for (int tiefe = 0; ziel.isSymLink() && tiefe < 32; ++tiefe) ziel.setFile(ziel.symLinkTarget());
-    QStringList orte{datei};
-    if (ziel.absoluteFilePath() != QFileInfo(datei).absoluteFilePath())
-        orte << ziel.absoluteFilePath();
-    for (const QString& ort : orte) {
-        const QFileInfo info(ort);
-        const QDir ordner = info.absoluteDir();
-        for (const QFileInfo& rest :
-             ordner.entryInfoList({info.fileName() + QStringLiteral(".*")},
-                                  QDir::Files | QDir::Hidden | QDir::System))
-            if (!rest.isSymLink() && istZwischendatei(rest.fileName(), info.fileName()))
-                QFile::remove(rest.absoluteFilePath());
-    }
 }
 
 // Windows übergeht Punkte und Leerzeichen am Ende eines Namens.
@@ -258,25 +109,19 @@ QString EigeneDatenbank::NichtSpeicherbar(const QString& wert) {
 void EigeneDatenbank::sperren() {
     nurLesen_ = false;
     sperrHinweis_.clear();
-    if (sperre_ && sperre_->isLocked()) return;
-    sperre_ = std::make_unique<QLockFile>(Datei() + QStringLiteral(".lock"));
-    // Eine Sperre gilt nur als verwaist, wenn ihr Programm nicht mehr läuft, nie nach Zeit:
-    // das Fenster darf stundenlang offen sein.
-    sperre_->setStaleLockTime(0);
-    if (sperre_->tryLock(0)) {
-        zwischendateienEntfernen(Datei());
+    if (sperre_ && sperre_->gehalten()) return;
+    sperre_ = std::make_unique<Nutzerdatei::Sperre>(Datei());
+    if (sperre_->holen()) {
+        Nutzerdatei::resteEntfernen(Datei());
         return;
     }
     // Lässt sich die Sperre gar nicht anlegen (etwa in einem schreibgeschützten Ordner), geht
     // es ohne sie weiter; vor dem Speichern wird ohnehin auf fremde Änderungen geprüft.
-    if (sperre_->error() != QLockFile::LockFailedError) return;
+    if (!sperre_->fremd()) return;
     nurLesen_ = true;
-    qint64 pid = 0;
-    QString rechner, programm;
-    sperre_->getLockInfo(&pid, &rechner, &programm);
-    const QString wo = !rechner.isEmpty() && rechner != QSysInfo::machineHostName()
-                           ? QStringLiteral(" auf dem Rechner „%1“").arg(rechner)
-                           : QString();
+    const QString rechner = sperre_->fremderRechner();
+    const QString wo =
+        rechner.isEmpty() ? QString() : QStringLiteral(" auf dem Rechner „%1“").arg(rechner);
     sperrHinweis_ =
         QStringLiteral(
             "Die eigenen Einträge sind gerade in einem anderen Velmor%1 geöffnet. Damit dort "
@@ -285,18 +130,6 @@ void EigeneDatenbank::sperren() {
             "Um die Einträge hier zu bearbeiten, schließen Sie sie im anderen Velmor und öffnen "
             "Sie sie hier neu.")
             .arg(wo);
-}
-
-EigeneDatenbank::Stand EigeneDatenbank::standLesen(const QString& datei) {
-    Stand s;
-    s.vorhanden = DateiVorhanden(datei);
-    if (!s.vorhanden) {
-        s.bekannt = true;
-        return s;
-    }
-    s.pruefsumme = summeVon(datei);
-    s.bekannt = !s.pruefsumme.isEmpty();
-    return s;
 }
 
 void EigeneDatenbank::Laden() {
@@ -313,8 +146,8 @@ void EigeneDatenbank::Laden() {
     // Stückweise: im Speicher liegt nur, was die 100 Einträge brauchen, die Prüfsumme aber
     // deckt die ganze Datei ab.
     QString grund;
-    const std::unique_ptr<QFile> f = Bildfeld::gewoehnlicheDatei(datei, &grund);
-    QCryptographicHash summe(kSumme);
+    const std::unique_ptr<QFile> f = Nutzerdatei::oeffnen(datei, &grund);
+    QCryptographicHash summe(Nutzerdatei::SummenArt);
     EigeneDatei::Lesung l;
     if (f) {
         l = EigeneDatei::Lesen(*f, Kapazitaet, [&summe](QByteArrayView s) { summe.addData(s); });
@@ -327,7 +160,7 @@ void EigeneDatenbank::Laden() {
                         "%1 daneben aufbewahrt");
     if (!f || f->error() != QFileDevice::NoError) {
         bool schonDa = false;
-        kopie_ = kopieFinden(datei, QStringLiteral("defekt"), {}, schonDa);
+        kopie_ = Nutzerdatei::kopieFinden(datei, QStringLiteral("defekt"), {}, schonDa);
         zuBewahren_ = unlesbar_ = true;
         stand_ = {};
         ladeHinweis_ = QStringLiteral(
@@ -350,7 +183,7 @@ void EigeneDatenbank::Laden() {
     if (!l.beschaedigt()) return;
 
     bool schonDa = false;
-    kopie_ = kopieFinden(datei, QStringLiteral("defekt"), stand_.pruefsumme, schonDa);
+    kopie_ = Nutzerdatei::kopieFinden(datei, QStringLiteral("defekt"), stand_.pruefsumme, schonDa);
     zuBewahren_ = !schonDa;
     ladeHinweis_ = QStringLiteral("Die Datei %1 ist beschädigt.\n").arg(inZeichen(datei)) +
                    l.maengel().join(u'\n') + u'\n' + anzahlSatz(Anzahl);
@@ -364,11 +197,8 @@ bool EigeneDatenbank::bewahren() {
         zuBewahren_ = false;
         return true;
     }
-    // Selbst kopiert statt QFile::copy: das legte für eine unlesbare Datei still eine leere
-    // Kopie an.
     QString grund;
-    const std::unique_ptr<QFile> quelle = Bildfeld::gewoehnlicheDatei(datei, &grund);
-    if (quelle && sicherSchreiben(kopie_, quelle.get(), {}, grund)) {
+    if (Nutzerdatei::bewahren(datei, kopie_, grund)) {
         zuBewahren_ = false;
         return true;
     }
@@ -416,15 +246,16 @@ bool EigeneDatenbank::Speichern() {
                       .arg(inZeichen(datei), grund);
         return false;
     }
-    const QByteArray neueSumme = QCryptographicHash::hash(daten, kSumme);
+    const QByteArray neueSumme = Nutzerdatei::summe(daten);
 
     // Hat ein anderes Programm die Datei seit dem Laden geändert, bleibt seine Fassung stehen
     // und diese hier kommt daneben.
-    const Stand jetzt = standLesen(datei);
+    const Nutzerdatei::Stand jetzt = Nutzerdatei::stand(datei);
     if (stand_.bekannt && jetzt.vorhanden && jetzt != stand_) {
         bool schonDa = false;
-        const QString konflikt = kopieFinden(datei, QStringLiteral("konflikt"), neueSumme, schonDa);
-        if (!schonDa && !sicherSchreiben(konflikt, nullptr, daten, grund)) {
+        const QString konflikt =
+            Nutzerdatei::kopieFinden(datei, QStringLiteral("konflikt"), neueSumme, schonDa);
+        if (!schonDa && !Nutzerdatei::schreiben(konflikt, daten, grund)) {
             fehler_ = QStringLiteral(
                           "Die Datei %1 wurde seit dem Öffnen von einem anderen Programm "
                           "geändert und bleibt darum, wie sie ist. Ihre Einträge aus diesem "
@@ -446,7 +277,8 @@ bool EigeneDatenbank::Speichern() {
     }
 
     if (!bewahren()) return false;
-    if (!sicherSchreiben(datei, nullptr, daten, grund)) {
+    bool verknuepfung = false;
+    if (!Nutzerdatei::schreiben(datei, daten, grund, &verknuepfung)) {
         fehler_ = QStringLiteral(
                       "Die Datei %1 konnte nicht gespeichert werden. %2\nEine "
                       "bisherige Fassung der Datei bleibt unverändert.")
@@ -454,6 +286,13 @@ bool EigeneDatenbank::Speichern() {
         return false;
     }
     stand_ = {true, true, neueSumme};
+    // Durch eine Verknüpfung schreibt Velmor nie: ihr Ziel bleibt, wie es war.
+    if (verknuepfung)
+        hinweis_ = QStringLiteral(
+                       "An der Stelle von %1 stand eine Verknüpfung. Velmor schreibt nie durch "
+                       "eine Verknüpfung: Die Einträge stehen jetzt in einer eigenen Datei "
+                       "dieses Namens, und das Ziel der Verknüpfung bleibt unverändert.")
+                       .arg(inZeichen(datei));
     return true;
 }
 
@@ -545,15 +384,13 @@ QString EigeneDatenbank::BildUebernehmen(const QString& gewaehlt) {
     }
 
     QString grund;
-    const std::unique_ptr<QFile> ein =
-        Bildfeld::gewoehnlicheDatei(quelle.absoluteFilePath(), &grund);
+    const std::unique_ptr<QFile> ein = Nutzerdatei::oeffnen(quelle.absoluteFilePath(), &grund);
     if (!ein)
         return scheitern(
             QStringLiteral("Die Datei ließ sich nicht lesen. (Meldung des Systems: %1)")
                 .arg(grund));
     // Eine Verknüpfung wird selbst ersetzt; ihr Ziel außerhalb bleibt, wie es ist.
-    const bool ok = verknuepfung ? verknuepfungErsetzen(ziel, ein.get(), grund)
-                                 : sicherSchreiben(ziel, ein.get(), {}, grund);
+    const bool ok = Nutzerdatei::schreiben(ziel, *ein, grund);
     if (!ok)
         return scheitern(zielInfo.exists() || verknuepfung
                              ? QStringLiteral("Das vorhandene Bild gleichen Namens bleibt "

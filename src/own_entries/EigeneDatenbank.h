@@ -16,7 +16,7 @@
 #include <array>
 #include <memory>
 
-class QLockFile;
+#include "plattform/Nutzerdatei.h"
 
 class EigeneDatenbank {
   public:
@@ -52,20 +52,30 @@ class EigeneDatenbank {
     // der Name mit einer älteren Kopie belegt, "Eigene.Dat.defekt2" usw.); LadeHinweis() sagt
     // dann, was nicht stimmte.
     void Laden();
-    const QString& LadeHinweis() const { return ladeHinweis_; }
+    const QString& LadeHinweis() const {
+        return ladeHinweis_;
+    }
 
     // Ein anderes Velmor hat die eigenen Einträge offen: dieser Speicher ändert die Datei nie.
-    bool NurLesen() const { return nurLesen_; }
+    bool NurLesen() const {
+        return nurLesen_;
+    }
     // Der Satz für den Benutzer, wenn NurLesen() gilt.
-    const QString& SperrHinweis() const { return sperrHinweis_; }
+    const QString& SperrHinweis() const {
+        return sperrHinweis_;
+    }
 
     // Schreibt den ganzen Speicher atomar. Hat ein anderes Programm die Datei seit dem Laden
     // geändert, bleibt sie unangetastet: die Einträge gehen dann in eine neue Datei
     // "Eigene.Dat.konflikt" (oder "…konflikt2" usw.) daneben, und Hinweis() sagt das.
     // Bei einem Fehler bleibt die alte Datei unverändert; Fehler() nennt Datei und Grund.
     bool Speichern();
-    const QString& Fehler() const { return fehler_; }
-    const QString& Hinweis() const { return hinweis_; }
+    const QString& Fehler() const {
+        return fehler_;
+    }
+    const QString& Hinweis() const {
+        return hinweis_;
+    }
 
     void Anhaengen(const QString& titel, const QString& text, const QString& bild);
     void Ersetzen(int k, const QString& titel, const QString& text);
@@ -101,15 +111,6 @@ class EigeneDatenbank {
     static QString NichtSpeicherbar(const QString& wert);
 
   private:
-    // Was beim Laden in der Datei stand: so erkennt Speichern fremde Änderungen.
-    struct Stand {
-        bool bekannt = false;  // falsch, wenn die Datei sich nicht lesen ließ
-        bool vorhanden = false;
-        QByteArray pruefsumme;
-        friend bool operator==(const Stand&, const Stand&) = default;
-    };
-    static Stand standLesen(const QString& datei);
-
     void sperren();
     bool bewahren();
 
@@ -117,9 +118,10 @@ class EigeneDatenbank {
     QString sperrHinweis_;
     QString fehler_;
     QString hinweis_;
-    std::unique_ptr<QLockFile> sperre_;
+    std::unique_ptr<Nutzerdatei::Sperre> sperre_;
     bool nurLesen_ = false;
-    Stand stand_;
+    // Was beim Laden in der Datei stand: so erkennt Speichern fremde Änderungen.
+    Nutzerdatei::Stand stand_;
     // Eine beschädigte oder unlesbare Datei wird vor dem Überschreiben unter diesem Namen
     // kopiert; gelingt das nicht, unterbleibt das Speichern.
     bool zuBewahren_ = false;

@@ -7,7 +7,7 @@
 #include "content/Tabellen.h"
 #include "fensterbau/Blattteile.h"
 #include "fensterbau/Fenster.h"
-#include "fensterbau/Vorsicht.h"
+#include "fensterbau/Warnzeichen.h"
 
 H_Alpha::H_Alpha(QWidget* eltern) : PflanzenBlatt(eltern, "H_Alpha", false) {
     // Beim Füllen noch nichts anzeigen; das erste Blatt folgt einmal am Ende.
@@ -17,7 +17,7 @@ H_Alpha::H_Alpha(QWidget* eltern) : PflanzenBlatt(eltern, "H_Alpha", false) {
         Namensrahmen, "Combo1", Fenster::rechteck(90, 45, 3495, 360), Fenster::schrift(9.75, true),
         QStringLiteral("Hier blättern Sie durch die alphabetische Auswahl"), namen,
         [this] { Combo1_Click(); });
-    Vorsicht::begleite(Combo1, Liste::Pflanze);
+    Warnzeichen::begleite(Combo1, Liste::Pflanze);
     nummer = 1;
     Anzeige();
     // Gleich mit den Pfeiltasten blättern können.

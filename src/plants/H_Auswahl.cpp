@@ -5,7 +5,7 @@
 #include "content/Werte.h"
 #include "fensterbau/Blattteile.h"
 #include "fensterbau/Fenster.h"
-#include "fensterbau/Vorsicht.h"
+#include "fensterbau/Warnzeichen.h"
 #include "plants/H_Ausgabe.h"
 
 H_Auswahl::H_Auswahl(QWidget* eltern) : QWidget(eltern) {
@@ -27,7 +27,7 @@ H_Auswahl::H_Auswahl(QWidget* eltern) : QWidget(eltern) {
     List1 = s.liste[0];
     List2 = s.liste[1];
     Command1 = s.schliessen;
-    Vorsicht::begleite(List2, Liste::Pflanze);
+    Warnzeichen::begleite(List2, Liste::Pflanze);
     KrankheitsWahl = 1;
 }
 

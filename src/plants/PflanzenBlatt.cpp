@@ -8,7 +8,7 @@
 #include "fensterbau/Bildkasten.h"
 #include "fensterbau/Blattteile.h"
 #include "fensterbau/Fenster.h"
-#include "fensterbau/Vorsicht.h"
+#include "fensterbau/Warnzeichen.h"
 #include "printing/Druckleiste.h"
 
 namespace {

@@ -9,10 +9,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QThread>
 
 #include "content/Werte.h"
 #include "fensterbau/Fenster.h"
-#include "fensterbau/Vorsicht.h"
+#include "fensterbau/Warnzeichen.h"
 #include "own_entries/EigeneDatenbank.h"
 #include "search/Trefferziel.h"
 
@@ -136,15 +137,58 @@ H_Suche::H_Suche(QWidget* eltern) : QWidget(eltern) {
     Suchtext->setFocus();
 }
 
+H_Suche::~H_Suche() {
+    leserAnhalten();
+}
+
+void H_Suche::leserAnhalten() {
+    if (!leser_) return;
+    abbruch_->store(true);
+    leser_->wait();
+    delete leser_;
+    leser_ = nullptr;
+}
+
 bool H_Suche::eigeneAuffrischen() {
     const QString datei = EigeneDatenbank::Datei();
     const Suche::Dateistand jetzt = Suche::Dateistand::von(datei);
     if (gelesen_ && jetzt == stand_) return false;
     gelesen_ = true;
     stand_ = jetzt;
-    eigene_ = Suche::Suchindex();
-    Suche::EintraegeAufnehmen(eigene_, datei);
-    return true;
+    leserAnhalten();
+    const int runde = ++runde_;
+    if (!jetzt.vorhanden || jetzt.groesse <= SofortBis) {
+        eigene_ = Suche::Suchindex();
+        Suche::EintraegeAufnehmen(eigene_, datei);
+        return true;
+    }
+    // Groß: im Hintergrund lesen; bis dahin gelten die Treffer von vorher.
+    abbruch_ = std::make_shared<std::atomic<bool>>(false);
+    leser_ = QThread::create([this, datei, runde, abbruch = abbruch_] {
+        auto ix = std::make_shared<Suche::Suchindex>();
+        Suche::EintraegeAufnehmen(*ix, datei, [&abbruch] { return abbruch->load(); });
+        if (abbruch->load()) return;
+        // Zugestellt im Fenster selbst; bis dahin wartet sein Abbau auf diesen Faden.
+        QMetaObject::invokeMethod(
+            this, [this, ix, runde] { eigeneUebernehmen(ix, runde); }, Qt::QueuedConnection);
+    });
+    leser_->start(QThread::LowPriority);
+    Suchen();
+    return false;
+}
+
+void H_Suche::eigeneUebernehmen(std::shared_ptr<Suche::Suchindex> ix, int runde) {
+    if (runde != runde_) return;
+    if (leser_) {
+        leser_->wait();
+        delete leser_;
+        leser_ = nullptr;
+    }
+    eigene_ = std::move(*ix);
+    // Die Wahl in der Liste bleibt, wo sie war, wenn es die Zeile noch gibt.
+    const int zeile = Treffer->currentRow();
+    Suchen();
+    if (zeile > 0 && zeile < Treffer->count()) Treffer->setCurrentRow(zeile);
 }
 
 QListWidgetItem* H_Suche::Trefferzeile(const Suche::Fund& f) {
@@ -177,7 +221,7 @@ void H_Suche::vorsichtZeigen(QListWidgetItem* zeile, const Suche::Fund& f) {
         zeile->setIcon(QIcon());
         zeile->setToolTip(zeile->text());
     } else {
-        v.markiere(zeile, liste, f.nummer);
+        Warnzeichen::markiere(zeile, liste, f.nummer);
     }
 }
 
@@ -188,14 +232,20 @@ void H_Suche::Suchen() {
     for (const Suche::Fund& f : funde_) Treffer->addItem(Trefferzeile(f));
     if (!funde_.isEmpty()) Treffer->setCurrentRow(0);
     Command2->setEnabled(!funde_.isEmpty());
+    // Solange die eigenen Einträge noch gelesen werden, sagt das Fenster es statt „Nichts
+    // gefunden“.
+    const QString nochNicht = QStringLiteral("eigene Einträge werden noch gelesen …");
+    QString text;
     if (anfrage.trimmed().isEmpty())
-        Hinweis->clear();
+        text.clear();
     else if (funde_.isEmpty())
-        Hinweis->setText(QStringLiteral("Nichts gefunden. Prüfen Sie bitte die Schreibweise."));
-    else if (funde_.size() == 1)
-        Hinweis->setText(QStringLiteral("1 Treffer"));
+        text = liestNoch() ? nochNicht
+                           : QStringLiteral("Nichts gefunden. Prüfen Sie bitte die Schreibweise.");
     else
-        Hinweis->setText(QStringLiteral("%1 Treffer").arg(funde_.size()));
+        text = (funde_.size() == 1 ? QStringLiteral("1 Treffer")
+                                   : QStringLiteral("%1 Treffer").arg(funde_.size())) +
+               (liestNoch() ? QStringLiteral(" – ") + nochNicht : QString());
+    Hinweis->setText(text);
 }
 
 void H_Suche::Oeffnen() {

@@ -4,6 +4,8 @@
 // Gesucht wird schon beim Tippen; Eingabetaste oder Doppelklick öffnen den Treffer.
 #include <QList>
 #include <QWidget>
+#include <atomic>
+#include <memory>
 
 #include "search/Suchindex.h"
 #include "search/Suchquellen.h"
@@ -13,10 +15,18 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QThread;
 
 class H_Suche : public QWidget {
   public:
     explicit H_Suche(QWidget* eltern = nullptr);
+    ~H_Suche() override;
+
+    // Eine kleine Datei der eigenen Einträge wird sofort gelesen, eine größere im Hintergrund:
+    // das Fenster bleibt bedienbar, die eigenen Treffer kommen dazu, sobald sie gelesen sind.
+    static constexpr qint64 SofortBis = 1 << 20;
+    // Wahr, solange die eigenen Einträge im Hintergrund gelesen werden.
+    bool liestNoch() const { return leser_ != nullptr; }
 
     // Sucht den Text des Suchfelds und füllt die Trefferliste.
     void Suchen();
@@ -34,8 +44,11 @@ class H_Suche : public QWidget {
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
-    // Liest die eigenen Einträge neu, wenn sich ihre Datei geändert hat.
+    // Liest die eigenen Einträge neu, wenn sich ihre Datei geändert hat; wahr, wenn der Index
+    // schon jetzt neu ist.
     bool eigeneAuffrischen();
+    void leserAnhalten();
+    void eigeneUebernehmen(std::shared_ptr<Suche::Suchindex> ix, int runde);
 
     QLabel* Label1;
     QLineEdit* Suchtext;
@@ -48,4 +61,7 @@ class H_Suche : public QWidget {
     Suche::Suchindex eigene_;
     Suche::Dateistand stand_;
     bool gelesen_ = false;
+    QThread* leser_ = nullptr;
+    std::shared_ptr<std::atomic<bool>> abbruch_;
+    int runde_ = 0;
 };

@@ -2,6 +2,7 @@
 #include <array>
 #include <bit>
 #include <tuple>
+#include <unordered_map>
 
 #include "search/Suchindex.h"
 
@@ -144,6 +145,38 @@ struct Anfrage {
         if (zeile >= 0) stellen.push_back({sache, zeile, wort, anfang, laenge, genau, guete});
     }
 
+    // Wörter der Länge l, die mit anfang beginnen (Halbieren in der geordneten Gruppe).
+    template <class F>
+    void mitAnfang(qsizetype l, QStringView anfang, F tun) const {
+        if (l < 0 || l >= qsizetype(ix.nachLaenge_.size())) return;
+        const std::vector<int>& g = ix.nachLaenge_[l];
+        const auto& w = ix.woerter_;
+        auto it = std::lower_bound(g.begin(), g.end(), anfang, [&w](int nr, QStringView a) {
+            return QStringView(w[nr]).left(a.size()) < a;
+        });
+        for (; it != g.end() && QStringView(w[*it]).startsWith(anfang); ++it) tun(*it);
+    }
+
+    // Wörter der Länge l, die auf ende enden.
+    template <class F>
+    void mitEnde(qsizetype l, QStringView ende, F tun) const {
+        if (l < 0 || l >= qsizetype(ix.rueckwaerts_.size())) return;
+        const std::vector<int>& g = ix.rueckwaerts_[l];
+        const auto& w = ix.woerter_;
+        auto it = std::lower_bound(g.begin(), g.end(), ende, [&w](int nr, QStringView e) {
+            const QStringView x = QStringView(w[nr]).right(e.size());
+            for (qsizetype i = e.size() - 1; i >= 0; --i)
+                if (x.at(i) != e.at(i)) return x.at(i) < e.at(i);
+            return false;
+        });
+        for (; it != g.end() && QStringView(w[*it]).endsWith(ende); ++it) tun(*it);
+    }
+
+    // Je Sache und Wort zählen nur so viele Stellen einzeln; die übrigen nur für die Zahl der
+    // Vorkommen. So kostet ein Wort, das in einem großen Eintrag tausendfach steht, nicht mehr
+    // als eines, das dort selten steht.
+    static constexpr int StellenJeSache = 64;
+
     void wort(int i) {
         const QString& w = q[i];
         struct Passt {
@@ -152,18 +185,19 @@ struct Anfrage {
             int guete;
         };
         std::vector<Passt> passend;
+        std::unordered_map<int, size_t> schon;
         // Ein Wort zählt einmal, mit seinem besten Maß.
-        auto dazu = [&passend](int nr, bool genau, int guete) {
-            for (Passt& p : passend)
-                if (p.nr == nr) {
-                    p.guete = std::min(p.guete, guete);
-                    return;
-                }
+        auto dazu = [&passend, &schon](int nr, bool genau, int guete) {
+            if (auto it = schon.find(nr); it != schon.end()) {
+                Passt& p = passend[it->second];
+                p.guete = std::min(p.guete, guete);
+                return;
+            }
+            schon.emplace(nr, passend.size());
             passend.push_back({nr, genau, guete});
         };
-        // Das Wort selbst und jedes längere, das so anfängt. Die längeren Wörter durchgehen ist
-        // schneller als ein geordneter Wortschatz, der das Aufnehmen bremst.
-        // Eine bloße Endung dahinter ("Wunden" zu "Wunde") ist so gut wie das ganze Wort.
+        // Das Wort selbst und jedes längere, das so anfängt. Eine bloße Endung dahinter
+        // ("Wunden" zu "Wunde") ist so gut wie das ganze Wort.
         // Schon zwei Buchstaben gelten als Anfang, sonst meldete das Fenster beim Tippen von
         // "Kamille Te" kurz „Nichts gefunden“.
         auto abHier = [&](const QString& anfang, int guete) {
@@ -171,34 +205,54 @@ struct Anfrage {
                 dazu(it->second, true, guete == 2 ? 0 : 1);
             if (anfang.size() < 2) return;
             for (qsizetype l = anfang.size() + 1; l < qsizetype(ix.nachLaenge_.size()); ++l)
-                for (int nr : ix.nachLaenge_[l])
-                    if (ix.woerter_[nr].startsWith(anfang))
-                        dazu(
-                            nr, true,
-                            istEndung(QStringView(ix.woerter_[nr]).mid(anfang.size())) ? 1 : guete);
+                mitAnfang(l, anfang, [&](int nr) {
+                    dazu(nr, true,
+                         istEndung(QStringView(ix.woerter_[nr]).mid(anfang.size())) ? 1 : guete);
+                });
         };
         abHier(w, 2);
         // Ein längeres Wort auch als Ende einer Zusammensetzung: "Kalender" findet den
         // Sammelkalender, "Blume" die Ringelblume; das zählt am wenigsten.
         if (w.size() >= 5)
-            for (qsizetype l = w.size() + 1; l < qsizetype(ix.nachLaenge_.size()); ++l)
-                for (int nr : ix.nachLaenge_[l])
-                    if (ix.woerter_[nr].endsWith(w)) dazu(nr, true, 3);
+            for (qsizetype l = w.size() + 1; l < qsizetype(ix.rueckwaerts_.size()); ++l)
+                mitEnde(l, w, [&](int nr) { dazu(nr, true, 3); });
         // Ohne Endung ebenso: "Haare" findet "Haarausfall".
         for (int weg = 1; weg <= 2; ++weg)
             if (w.size() - weg >= 4 && istEndung(QStringView(w).right(weg)))
                 abHier(w.left(w.size() - weg), 3);
+        // Ein Tippfehler lässt die vordere oder die hintere Hälfte heil: nur Wörter, die mit
+        // der einen anfangen oder auf die andere enden, kommen in Frage.
         if (w.size() >= 6) {
+            const qsizetype vorn = w.size() / 2, hinten = w.size() - vorn - 1;
+            auto pruefen = [&](int nr) {
+                if (einFehler(ix.woerter_[nr], w)) dazu(nr, false, 0);
+            };
             for (qsizetype l = w.size() - 1; l <= w.size() + 1; ++l) {
-                if (l >= qsizetype(ix.nachLaenge_.size())) break;
-                for (int nr : ix.nachLaenge_[l])
-                    if (einFehler(ix.woerter_[nr], w)) dazu(nr, false, 0);
+                mitAnfang(l, QStringView(w).left(vorn), pruefen);
+                mitEnde(l, QStringView(w).right(hinten), pruefen);
             }
         }
-        for (const Passt& p : passend)
-            for (const Suchindex::Vorkommen& v : ix.vorkommen_[p.nr])
+        for (const Passt& p : passend) {
+            const std::vector<Suchindex::Vorkommen>& vk = ix.vorkommen_[p.nr];
+            int sache = -1, zahl = 0;
+            for (size_t j = 0; j < vk.size(); ++j) {
+                const Suchindex::Vorkommen& v = vk[j];
+                zahl = v.sache == sache ? zahl + 1 : 1;
+                sache = v.sache;
+                if (zahl > StellenJeSache) {
+                    // Die Vorkommen liegen nach Sachen geordnet: den Rest dieser Sache
+                    // überspringen.
+                    const auto ende = std::upper_bound(
+                        vk.begin() + j, vk.end(), sache,
+                        [](int s, const Suchindex::Vorkommen& x) { return s < x.sache; });
+                    stand[sache * n + i].anzahl += int(ende - (vk.begin() + j));
+                    j = size_t(ende - vk.begin()) - 1;
+                    continue;
+                }
                 treffer(v.sache, v.zeile, i, v.anfang, v.laenge,
                         int(ix.sachen_[v.sache].zeilen[v.zeile].klasse), p.genau, p.guete);
+            }
+        }
     }
 
     // Alltagswörter, auch aus mehreren Wörtern; das letzte Suchwort darf noch unfertig sein.
@@ -337,11 +391,14 @@ struct Anfrage {
 
 QList<Fund> Suchindex::suche(const QString& anfrage, int hoechstens) const {
     // Ein Apostroph trennt kein Wort: "Johanniskraut's" sucht "Johanniskrauts".
-    QString text = anfrage;
+    // Zerlegte Umlaute ("U" + Trema, wie manche Tastatur sie liefert) wie zusammengesetzte.
+    QString text = anfrage.normalized(QString::NormalizationForm_C);
     text.remove(QLatin1Char('\'')).remove(QChar(0x2019));
     QStringList q;
-    for (const Wort& w : Woerter(text))
-        if (!q.contains(w.form) && q.size() < 16) q += w.form;
+    for (const Wort& w : Woerter(text)) {
+        const QString form = w.form.left(MaxWort);
+        if (!q.contains(form) && q.size() < 16) q += form;
+    }
     if (q.isEmpty() || sachen_.empty()) return {};
     // Ein Wort, das nirgends vorkommt, als Zusammensetzung zweier bekannter Wörter suchen:
     // "Kamillentee" findet das Blatt, in dem "Kamille" und "Tee" stehen.
@@ -375,7 +432,10 @@ QStringList Suchindex::zerlegen(const QString& wort) const {
     // Das Grundwort hinten muss im Wortschatz stehen, höchstens gebeugt; das Bestimmungswort
     // vorn darf alles, was die Suche sonst findet: Fuge ("Erkältungs-"), fehlendes "e"
     // ("Pfefferminz-"), Alltagswort ("Brennnessel-"), Tippfehler ("Kamilen-").
-    for (qsizetype p = wort.size() - 3; p >= 4; --p) {
+    // Das Grundwort ist nie länger als das längste bekannte Wort (und zwei Buchstaben Endung):
+    // so bleibt das Zerlegen linear in der Länge der Anfrage.
+    const qsizetype laengstes = qsizetype(nachLaenge_.size()) + 1;
+    for (qsizetype p = wort.size() - 3; p >= 4 && wort.size() - p <= laengstes; --p) {
         QString hinten = wort.mid(p);
         if (!bekannt(hinten)) {
             QString ohne;

@@ -64,6 +64,8 @@ void normalAnhaengen(QStringView wort, QString& n) {
             default:
                 break;
         }
+        // Ein übrig gebliebenes Zeichen zum Kombinieren (Trema ohne Grundbuchstaben) zählt nicht.
+        if (c.isMark()) continue;
         const QChar k = c.toLower();
         // "Chicorée" und "Chicoree" sollen sich treffen: der Grundbuchstabe ohne Akzent.
         const QString zerlegt = k.decomposition();
@@ -74,7 +76,7 @@ void normalAnhaengen(QStringView wort, QString& n) {
 bool wortzeichen(QChar c) {
     const char16_t u = c.unicode();
     if (u < 0x80) return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
-    return c.isLetterOrNumber();
+    return c.isLetterOrNumber() || c.isMark();
 }
 
 // Ruft tun(form, anfang, laenge) für jedes Wort; form ist ein wiederverwendeter Puffer, damit
@@ -118,7 +120,8 @@ size_t Suchindex::Streuung::operator()(const QString& s) const noexcept {
     return h;
 }
 
-void Suchindex::merke(const QString& form, const Vorkommen& v) {
+void Suchindex::merke(const QString& ganzeForm, const Vorkommen& v) {
+    const QString& form = ganzeForm.size() > MaxWort ? ganzeForm.left(MaxWort) : ganzeForm;
     auto it = nummern_.find(form);
     int nr;
     if (it == nummern_.end()) {
@@ -189,11 +192,24 @@ void Suchindex::alltagswoerter(const QList<Alltagswort>& woerter) {
 
 void Suchindex::abschliessen() {
     nachLaenge_.clear();
+    rueckwaerts_.clear();
     for (int i = 0; i < int(woerter_.size()); ++i) {
         const int l = int(woerter_[i].size());
         if (l >= int(nachLaenge_.size())) nachLaenge_.resize(l + 1);
         nachLaenge_[l].push_back(i);
     }
+    rueckwaerts_ = nachLaenge_;
+    const auto& w = woerter_;
+    for (auto& gruppe : nachLaenge_)
+        std::sort(gruppe.begin(), gruppe.end(), [&w](int a, int b) { return w[a] < w[b]; });
+    // Gleich lange Wörter: rückwärts vergleichen heißt von hinten Zeichen für Zeichen.
+    for (auto& gruppe : rueckwaerts_)
+        std::sort(gruppe.begin(), gruppe.end(), [&w](int a, int b) {
+            const QString &x = w[a], &y = w[b];
+            for (qsizetype i = x.size() - 1; i >= 0; --i)
+                if (x.at(i) != y.at(i)) return x.at(i) < y.at(i);
+            return false;
+        });
 }
 
 }  // namespace Suche

@@ -98,6 +98,10 @@ std::vector<Wort> Woerter(QStringView text);
 
 class Suchindex {
   public:
+    // Längere "Wörter" (eingefügte Zeichenketten, Prüfsummen) zählen nur mit ihrem Anfang: so
+    // bleibt jede Anfrage linear in ihrer Länge.
+    static constexpr int MaxWort = 64;
+
     void hinzufuegen(Sache sache);
     void alltagswoerter(const QList<Alltagswort>& woerter);
     // Nach dem letzten hinzufuegen(): ordnet den Wortschatz nach Länge für die Suche.
@@ -125,7 +129,10 @@ class Suchindex {
     std::unordered_map<QString, int, Streuung> nummern_;
     std::vector<QString> woerter_;
     std::vector<std::vector<Vorkommen>> vorkommen_;
-    std::vector<std::vector<int>> nachLaenge_;  // Wortnummern je Länge
+    // Wortnummern je Länge, einmal nach dem Wort und einmal nach dem rückwärts gelesenen Wort
+    // geordnet: Anfang, Ende und Tippfehler finden so ihre Kandidaten durch Halbieren.
+    std::vector<std::vector<int>> nachLaenge_;
+    std::vector<std::vector<int>> rueckwaerts_;
     std::vector<Sache> sachen_;
 
     struct Alltag {

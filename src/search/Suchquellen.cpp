@@ -11,6 +11,11 @@
 #include "content/Zusatzdaten.h"
 #include "own_entries/EigeneDatei.h"
 #include "own_entries/EigeneDatenbank.h"
+#include "plattform/Nutzerdatei.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace Suche {
 
@@ -218,15 +223,17 @@ const Suchindex& Tabellenindex() {
     return ix;
 }
 
-void EintraegeAufnehmen(Suchindex& ix, const QString& datei) {
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) {
+void EintraegeAufnehmen(Suchindex& ix, const QString& datei,
+                        const std::function<bool()>& abbrechen) {
+    const std::unique_ptr<QFile> f = Nutzerdatei::oeffnen(datei);
+    if (!f) {
         ix.abschliessen();
         return;
     }
-    const EigeneDatei::Lesung l = EigeneDatei::Lesen(f, EigeneDatenbank::Kapazitaet);
+    const EigeneDatei::Lesung l = EigeneDatei::Lesen(*f, EigeneDatenbank::Kapazitaet);
     static const QRegularExpression umbruch(QStringLiteral("\r\n|\r|\n"));
     for (int k = 1; k <= int(l.eintraege.size()); ++k) {
+        if (abbrechen && abbrechen()) break;
         const EigeneDatei::Eintrag& e = l.eintraege[k - 1];
         Sache s = neu(Art::Eintrag, k, e.titel);
         for (const QString& z : e.text.split(umbruch)) zeile(s, z, Klasse::Text, -1);
@@ -246,7 +253,13 @@ QList<Fund> Finden(const QString& anfrage, const Suchindex& eigene, int hoechste
 Dateistand Dateistand::von(const QString& datei) {
     const QFileInfo i(datei);
     if (!i.isFile()) return {};
-    return {true, i.size(), i.lastModified()};
+    Dateistand d{true, i.size(), i.lastModified(), i.metadataChangeTime(), 0};
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(datei).constData(), &st) == 0)
+        d.nummer = (quint64(st.st_dev) << 32) ^ quint64(st.st_ino);
+#endif
+    return d;
 }
 
 }  // namespace Suche

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "search/Suchindex.h"
 
@@ -18,17 +19,25 @@ void TabellenAufnehmen(Suchindex& ix);
 // Der Index der Tabellen; beim ersten Aufruf gebaut.
 const Suchindex& Tabellenindex();
 
-// Die Einträge der Datei (ganzer Pfad); fehlt sie, ist der Index leer.
-void EintraegeAufnehmen(Suchindex& ix, const QString& datei);
+// Die Einträge der Datei (ganzer Pfad); fehlt sie oder ist sie keine gewöhnliche Datei (Pipe,
+// Gerät, Ordner), ist der Index leer. Gelesen wird stückweise und nie wartend. abbrechen wird
+// zwischen den Einträgen gefragt: wahr heißt aufhören (der Index bleibt dann unvollständig).
+void EintraegeAufnehmen(Suchindex& ix, const QString& datei,
+                        const std::function<bool()>& abbrechen = {});
 
 // Tabellen und eigene Einträge zusammen, nach Rang geordnet.
 QList<Fund> Finden(const QString& anfrage, const Suchindex& eigene, int hoechstens = 300);
 
-// Merkt sich Größe und Zeit der Datei, um ein Neulesen nur bei Änderung zu tun.
+// Merkt sich, welche Datei dort stand, um ein Neulesen nur bei Änderung zu tun. Größe und Zeit
+// allein genügen nicht: ein Abgleichprogramm ersetzt eine Datei gern durch eine gleich große mit
+// derselben Zeit. Eine ersetzte Datei hat aber eine neue Dateinummer, eine überschriebene eine
+// neue Zeit der letzten Statusänderung, die kein Programm zurückstellen kann.
 struct Dateistand {
     bool vorhanden = false;
     qint64 groesse = 0;
     QDateTime geaendert;
+    QDateTime status;
+    quint64 nummer = 0;
     static Dateistand von(const QString& datei);
     friend bool operator==(const Dateistand&, const Dateistand&) = default;
 };

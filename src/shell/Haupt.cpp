@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "fensterbau/Fenster.h"
-#include "fensterbau/Vorsicht.h"
+#include "fensterbau/Warnzeichen.h"
 #include "own_entries/H_Eigene.h"
 #include "plattform/Meldung.h"
 #include "shell/Funktionen.h"
@@ -86,11 +86,9 @@ void Haupt::vorsichtAnbinden() {
     connect(&v, &Vorsicht::geaendert, this, &Haupt::vorsichtZeigen);
     vorsichtZeigen();
     const QString hinweis = v.hinweisNehmen();
-    if (hinweis.isEmpty()) return;
-    Meldung::zeige(this, Meldung::Art::Hinweis, hinweis);
-    // Die leere Wahl ersetzt die beschädigte Datei, sonst käme der Hinweis bei jedem Start
-    // wieder, auch wenn nichts anzukreuzen ist.
-    v.speichern();
+    // Die gelesene Wahl hat die beschädigte Datei schon ersetzt (nachdem sie aufbewahrt war):
+    // der Hinweis kommt nicht bei jedem Start wieder.
+    if (!hinweis.isEmpty()) Meldung::zeige(this, Meldung::Art::Hinweis, hinweis);
 }
 
 void Haupt::vorsichtZeigen() {

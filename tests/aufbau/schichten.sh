@@ -6,11 +6,12 @@ src="$1"
 erlaubt() {
     case "$1" in
     app) echo "app shell" ;;
-    shell) echo "shell search plants food causes panels own_entries caution printing fensterbau plattform content" ;;
-    search) echo "search plants food causes panels own_entries caution fensterbau printing plattform content" ;;
-    plants | food | causes | panels | own_entries | caution) echo "$1 fensterbau printing plattform content" ;;
+    shell) echo "shell search plants food causes panels own_entries caution printing fensterbau modell plattform content" ;;
+    search) echo "search plants food causes panels own_entries caution fensterbau printing modell plattform content" ;;
+    plants | food | causes | panels | own_entries | caution) echo "$1 fensterbau printing modell plattform content" ;;
     printing) echo "printing plattform content" ;;
-    fensterbau) echo "fensterbau plattform content" ;;
+    fensterbau) echo "fensterbau modell plattform content" ;;
+    modell) echo "modell plattform content" ;;
     plattform) echo "plattform content" ;;
     content) echo "content" ;;
     *) echo "" ;;

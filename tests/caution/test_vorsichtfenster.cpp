@@ -17,7 +17,7 @@
 #include "content/Tabellen.h"
 #include "content/Werte.h"
 #include "fensterbau/Fenster.h"
-#include "fensterbau/Vorsicht.h"
+#include "fensterbau/Warnzeichen.h"
 #include "food/H_Auswahl1.h"
 #include "food/H_Essen.h"
 #include "food/H_Essen1.h"
@@ -25,6 +25,7 @@
 #include "plants/H_Ausgabe.h"
 #include "plants/H_Auswahl.h"
 #include "plattform/Meldung.h"
+#include "plattform/Nutzerdatei.h"
 #include "plattform/StdDialoge.h"
 #include "shell/Haupt.h"
 
@@ -172,39 +173,143 @@ class TestVorsichtFenster : public Testbasis {
         QVERIFY(Vorsicht::instanz().hinweis().isEmpty());
     }
 
-    void beschaedigteDatei_data() {
+    // Die Datei "Vorsicht.txt" unter Angriff und nach fremden Programmen. Für jeden Fall:
+    // außerhalb des Programmordners wird nichts berührt, und nichts geht verloren (was nicht
+    // ganz lesbar war, liegt unverändert als "Vorsicht.txt.defekt" daneben). Gelesen wird
+    // nachsichtig: jede bekannte Lage bleibt angekreuzt, der Hinweis nennt die fremden Zeilen.
+    void feindlicheDatei_data() {
+        QTest::addColumn<QString>("art");  // datei, ordner, draussen, eigene, insLeere, rest
         QTest::addColumn<QByteArray>("inhalt");
-        QTest::addColumn<bool>("ordnerStattDatei");
-        QTest::newRow("fremde erste Zeile") << QByteArray("Pille\r\n") << false;
-        QTest::newRow("unbekannte Lage")
-            << QByteArray("Velmor Vorsicht 1\r\nPille\r\nHusten\r\n") << false;
-        QTest::newRow("leer") << QByteArray() << false;
-        QTest::newRow("nicht lesbar") << QByteArray() << true;
+        QTest::addColumn<QStringList>("angekreuzt");
+        QTest::addColumn<QString>("hinweis");  // ein Stück des Hinweises, leer: keiner
+        const QByteArray passwort = "root:x:0:0:root:/root:/bin/bash\n";
+        QTest::newRow("BOM wie vom Windows-Editor")
+            << "datei" << QByteArray("\xEF\xBB\xBFVelmor Vorsicht 1\r\nPille\r\n")
+            << QStringList{"Pille"} << "";
+        QTest::newRow("unbekannte Zeile")
+            << "datei" << QByteArray("Velmor Vorsicht 1\r\nPille\r\nHusten\r\n")
+            << QStringList{"Pille"} << "„Husten“";
+        QTest::newRow("ohne erste Zeile") << "datei" << QByteArray("Pille\nNiere\n")
+                                          << QStringList{"Pille", "Niere"} << "erste Zeile";
+        QTest::newRow("fremde Datei") << "datei" << passwort << QStringList{} << "unbekannt";
+        QTest::newRow("leer") << "datei" << QByteArray() << QStringList{} << "erste Zeile";
+        QTest::newRow("zu groß") << "datei"
+                                 << QByteArray("Velmor Vorsicht 1\nPille\n") +
+                                        QByteArray(5000, '\n')
+                                 << QStringList{"Pille"} << "größer";
+        QTest::newRow("Ordner") << "ordner" << QByteArray() << QStringList{} << "";
+        QTest::newRow("Verknüpfung nach draußen")
+            << "draussen" << passwort << QStringList{} << "unbekannt";
+        QTest::newRow("Verknüpfung auf Eigene.Dat")
+            << "eigene" << QByteArray(" 1\r\n\"Tee\"\r\n\"Text\"\r\n\"dummy.jpg\"\r\n")
+            << QStringList{} << "unbekannt";
+        QTest::newRow("Verknüpfung ins Leere") << "insLeere" << QByteArray() << QStringList{} << "";
+        QTest::newRow("Rest eines abgebrochenen Speicherns")
+            << "rest" << QByteArray("Velmor Vorsicht 1\r\nStillzeit\r\n")
+            << QStringList{"Stillzeit"} << "";
     }
-    // Nichts angekreuzt, ein deutscher Hinweis; das Hauptfenster zeigt ihn genau einmal.
-    void beschaedigteDatei() {
+    void feindlicheDatei() {
+        QFETCH(QString, art);
         QFETCH(QByteArray, inhalt);
-        QFETCH(bool, ordnerStattDatei);
-        if (ordnerStattDatei)
+        QFETCH(QStringList, angekreuzt);
+        QFETCH(QString, hinweis);
+        QTemporaryDir draussen;
+        const QString ziel = draussen.filePath(QStringLiteral("ziel"));
+        const QString eigene = ordner.filePath(QStringLiteral("Eigene.Dat"));
+        QFile::remove(eigene);
+        auto inDatei = [&inhalt](const QString& pfad) {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(inhalt);
+        };
+        if (art == u"ordner") {
             QVERIFY(QDir().mkpath(datei()));
-        else
-            schreibe(inhalt);
-        Haupt haupt(false);
-        QTRY_COMPARE(Meldung::test().gezeigt.size(), 1);
-        QCOMPARE(Meldung::test().gezeigt[0].art, Meldung::Art::Hinweis);
-        QVERIFY(Meldung::test().gezeigt[0].text.contains(QStringLiteral("beschädigt")));
-        QVERIFY(!Vorsicht::instanz().irgendeine());
-        QVERIFY(kind<QLabel>(&haupt, "VorsichtAn")->isHidden());
-        // Die Datei hält danach die leere Wahl: beim nächsten Start kein Hinweis mehr.
-        Vorsicht::zuruecksetzen();
-        QCOMPARE(Vorsicht::instanz().hinweis().isEmpty(), !ordnerStattDatei);
-        Vorsicht::instanz().hinweisNehmen();
+        } else if (art == u"draussen") {
+            inDatei(ziel);
+            QVERIFY(QFile::link(ziel, datei()));
+        } else if (art == u"eigene") {
+            inDatei(eigene);
+            QVERIFY(QFile::link(eigene, datei()));
+        } else if (art == u"insLeere") {
+            QVERIFY(QFile::link(ziel, datei()));
+        } else {
+            inDatei(datei());
+        }
+        const QString rest = datei() + QStringLiteral(".velmor-0badc0de");
+        if (art == u"rest") {
+            QFile r(rest);
+            QVERIFY(r.open(QIODevice::WriteOnly));
+        }
+        const QStringList vorher = QDir(draussen.path()).entryList(QDir::Files | QDir::System);
+
+        // Start: ein Hinweis höchstens einmal, und nur, wenn etwas nicht lesbar war.
+        {
+            Haupt haupt(false);
+            QTest::qWait(20);
+            QCOMPARE(Meldung::test().gezeigt.size(), hinweis.isEmpty() ? 0 : 1);
+            if (!hinweis.isEmpty()) {
+                const QString text = Meldung::test().gezeigt[0].text;
+                QVERIFY2(text.contains(hinweis), qPrintable(text));
+                QVERIFY2(
+                    text.contains(angekreuzt.isEmpty() ? QStringLiteral("nichts angekreuzt")
+                                                       : QStringLiteral("Angekreuzt ist jetzt")),
+                    qPrintable(text));
+            }
+        }
+        QStringList jetzt;
+        for (int i = 0; i < LagenAnzahl; ++i)
+            if (Vorsicht::instanz().an(Lage(i))) jetzt += QLatin1String(LagenKennung[i]);
+        QCOMPARE(jetzt, angekreuzt);
+        QVERIFY(!QFile::exists(rest));
+
+        // Ein Kreuz dazu: gespeichert im Programmordner, nie durch eine Verknüpfung.
         H_Vorsicht* v = Fenster::zeige<H_Vorsicht>();
-        QVERIFY(kind<QLabel>(v, "Label3")->isHidden());
-        QCOMPARE(Meldung::test().gezeigt.size(), 1);
-        // Neu Ankreuzen ersetzt die beschädigte Datei (ein Ordner bleibt, was er ist).
         ankreuzen(v, "Leber");
-        QCOMPARE(kind<QLabel>(v, "Label3")->isHidden(), !ordnerStattDatei);
+        if (art == u"ordner") {
+            QVERIFY(kind<QLabel>(v, "Label3")->text().contains(QStringLiteral("Ordner")));
+            QVERIFY(QFileInfo(datei()).isDir());
+        } else {
+            QVERIFY2(kind<QLabel>(v, "Label3")->isHidden(),
+                     qPrintable(kind<QLabel>(v, "Label3")->text()));
+            QVERIFY(!QFileInfo(datei()).isSymLink());
+            QFile f(datei());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY(f.readAll().contains("Leber\r\n"));
+        }
+        // Draußen ist nichts entstanden und nichts geändert; nichts ging verloren.
+        QCOMPARE(QDir(draussen.path()).entryList(QDir::Files | QDir::System), vorher);
+        auto inhaltVon = [](const QString& pfad) {
+            QFile f(pfad);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
+        };
+        if (art == u"draussen") QCOMPARE(inhaltVon(ziel), inhalt);
+        if (art == u"eigene") QCOMPARE(inhaltVon(eigene), inhalt);
+        if (!hinweis.isEmpty() && !inhalt.isEmpty())
+            QCOMPARE(inhaltVon(datei() + QStringLiteral(".defekt")), inhalt);
+        QFile::remove(datei() + QStringLiteral(".defekt"));
+        QFile::remove(eigene);
+    }
+
+    // Zwei laufende Velmor: was das andere inzwischen angekreuzt hat, geht beim eigenen
+    // Speichern nicht verloren; hält es gerade die Sperre, sagt dieses es deutlich.
+    void zweiVelmor() {
+        H_Vorsicht* v = Fenster::zeige<H_Vorsicht>();
+        ankreuzen(v, "Schwangerschaft");
+        ankreuzen(v, "Niere");
+        // Das andere Velmor (vorher gestartet) hat Niere weggenommen und Pille angekreuzt.
+        schreibe("Velmor Vorsicht 1\r\nSchwangerschaft\r\nPille\r\n");
+        ankreuzen(v, "Stillzeit");
+        QFile f(datei());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(),
+                 QByteArray("Velmor Vorsicht 1\r\nSchwangerschaft\r\nStillzeit\r\nPille\r\n"));
+        QVERIFY(kind<QCheckBox>(v, "Pille")->isChecked());
+        QVERIFY(!kind<QCheckBox>(v, "Niere")->isChecked());
+
+        Nutzerdatei::Sperre anderes(datei());
+        QVERIFY(anderes.holen());
+        ankreuzen(v, "Leber");
+        QVERIFY(kind<QLabel>(v, "Label3")->text().contains(QStringLiteral("anderes Velmor")));
     }
 
     void markierung_data() {

@@ -205,6 +205,9 @@ class TestEigeneDatenbank : public Testbasis {
         zeile("Feld ohne Anführungszeichen", "ohne_anfuehrung.dat", eins,
               "Eintrag 1 weicht vom Dateiformat ab");
         zeile("Daten hinter dem Ende", "restdaten.dat", eins, "weitere Daten");
+        // Ein Eintrag, der nicht geladen wurde, wurde auch nicht "so weit wie möglich gelesen".
+        zeile("abweichend, dann zu Ende", "abweichend_und_kurz.dat", eins,
+              "Eintrag 1 weicht vom Dateiformat ab", "Einträge 1 und 2");
         QStringList hundert;
         for (int k = 1; k <= 100; ++k) hundert << QString("T%1").arg(k);
         zeile("mehr als 100", "zu_viele.dat", hundert,
@@ -491,20 +494,34 @@ class TestEigeneDatenbank : public Testbasis {
                  (QStringList{"dummy.jpg", "Kamille.jpg"}));
     }
 
-    // Die Datendatei darf eine Verknüpfung sein (etwa in einen abgeglichenen Ordner):
-    // gespeichert wird durch sie hindurch.
+    // Eine Verknüpfung an der Stelle der Datendatei wird gelesen, aber nie durchschrieben:
+    // Speichern ersetzt die Verknüpfung selbst, ihr Ziel draußen bleibt Byte für Byte, wie es
+    // war, und der Hinweis sagt das. Eine fremde Datei dort ist außerdem als Kopie bewahrt.
+    void datendateiAlsVerknuepfung_data() {
+        QTest::addColumn<QByteArray>("draussen");
+        QTest::addColumn<int>("geladen");
+        QTest::newRow("abgeglichene Eigene.Dat") << lies(fixture("gut.dat")) << 3;
+        QTest::newRow("fremde Datei") << QByteArray("root:x:0:0:root:/root:/bin/bash\n") << 0;
+    }
     void datendateiAlsVerknuepfung() {
-        const QString ziel = tmp_->path() + "/abgeglichen/Eigene.Dat";
-        QVERIFY(QDir().mkpath(tmp_->path() + "/abgeglichen"));
-        schreib(ziel, lies(fixture("gut.dat")));
+        QFETCH(QByteArray, draussen);
+        QFETCH(int, geladen);
+        const QString ziel = tmp_->path() + "/draussen/Eigene.Dat";
+        QVERIFY(QDir().mkpath(tmp_->path() + "/draussen"));
+        schreib(ziel, draussen);
         QVERIFY(QFile::link(ziel, datei()));
         EigeneDatenbank db;
         db.Laden();
-        QCOMPARE(db.Anzahl, 3);
-        db.Entfernen(1);
+        QCOMPARE(db.Anzahl, geladen);
+        db.Anhaengen("Neu", "Text", "dummy.jpg");
         QVERIFY2(db.Speichern(), qPrintable(db.Fehler()));
-        QVERIFY(QFileInfo(datei()).isSymLink());
-        QVERIFY(lies(ziel).startsWith(" 2\r\n"));
+        QCOMPARE(lies(ziel), draussen);
+        QCOMPARE(QDir(tmp_->path() + "/draussen").entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"Eigene.Dat"});
+        QVERIFY(!QFileInfo(datei()).isSymLink());
+        QVERIFY(lies(datei()).startsWith(QByteArray(" ") + QByteArray::number(geladen + 1)));
+        QVERIFY2(db.Hinweis().contains("Verknüpfung"), qPrintable(db.Hinweis()));
+        if (geladen == 0) QCOMPARE(lies(datei() + ".defekt"), draussen);
     }
 
     // Zwei Velmor im selben Programmordner: nur eins darf die Datei ändern.

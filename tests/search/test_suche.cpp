@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -8,13 +10,14 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
 #include <memory>
 
 #include "Testbasis.h"
 #include "content/Lader.h"
 #include "content/Werte.h"
 #include "fensterbau/Fenster.h"
-#include "fensterbau/Vorsicht.h"
+#include "fensterbau/Warnzeichen.h"
 #include "plattform/Meldung.h"
 #include "search/H_Suche.h"
 #include "search/Suchindex.h"
@@ -123,6 +126,9 @@ class TestSuche : public Testbasis {
         QTest::newRow("eigener Eintrag") << "Kamillentee"
                                          << "eigener Eintrag: Kamillentee"
                                          << "";
+        QTest::newRow("zerlegte Umlaute") << QString::fromUtf16(u"Magenu\u0308bersa\u0308uerung")
+                                          << "Beschwerde: Magenübersäuerung"
+                                          << "";
         QTest::newRow("ß als ss") << "Paranuss"
                                   << "Nahrungsmittel: Paranuß"
                                   << "";
@@ -341,6 +347,93 @@ class TestSuche : public Testbasis {
         QApplication::sendEvent(s, &aktiv);
         QCOMPARE(zeilen(kind<QListWidget>(s, "Treffer")),
                  QStringList{QStringLiteral("eigener Eintrag: Brennnesselsuppe – im Frühjahr")});
+    }
+
+    // Steht an der Stelle von Eigene.Dat keine gewöhnliche Datei, sucht das Fenster ohne sie
+    // und hängt nie, auch wenn sie erst bei offenem Fenster dorthin kommt.
+    void eigeneDateiUngewoehnlich_data() {
+        QTest::addColumn<QString>("stelle");
+        QTest::newRow("Pipe") << "fifo";
+        QTest::newRow("Gerät") << "geraet";
+        QTest::newRow("Ordner") << "ordner";
+    }
+    void eigeneDateiUngewoehnlich() {
+        QFETCH(QString, stelle);
+        const QString datei = AppPfad + "Eigene.Dat";
+        auto ersetzen = [&] {
+            QFile::remove(datei);
+            if (stelle == u"fifo")
+                QCOMPARE(::mkfifo(QFile::encodeName(datei).constData(), 0600), 0);
+            if (stelle == u"geraet") QVERIFY(QFile::link(QStringLiteral("/dev/zero"), datei));
+            if (stelle == u"ordner") QVERIFY(QDir().mkpath(datei));
+        };
+        ersetzen();
+        H_Suche* s = suchen(QStringLiteral("Kamille"));
+        QVERIFY(kind<QListWidget>(s, "Treffer")->count() > 0);
+        QDir(datei).removeRecursively();
+        QFile::remove(datei);
+        // Erst eine echte Datei, dann beim Wiederkommen ins Fenster wieder das Fremde.
+        QVERIFY(QFile::copy(VELMOR_TESTDATEN "/eigene/gut.dat", datei));
+        QEvent aktiv(QEvent::WindowActivate);
+        QApplication::sendEvent(s, &aktiv);
+        suchen(QStringLiteral("Kamillentee"));
+        QCOMPARE(
+            kind<QListWidget>(s, "Treffer")->item(0)->text().section(QStringLiteral(" – "), 0, 0),
+            QStringLiteral("eigener Eintrag: Kamillentee"));
+        ersetzen();
+        QApplication::sendEvent(s, &aktiv);
+        QVERIFY(!s->liestNoch());
+        QVERIFY(
+            zeilen(kind<QListWidget>(s, "Treffer")).filter(QStringLiteral("eigener")).isEmpty());
+    }
+
+    // Ein Abgleichprogramm ersetzt die Datei durch eine gleich große mit derselben Zeit: die
+    // Suche merkt es trotzdem.
+    void eigeneDateiErsetzt() {
+        const QString datei = AppPfad + "Eigene.Dat";
+        auto inhalt = [](const char* titel) {
+            return QByteArray(" 1\r\n\"") + titel + "\"\r\n\"Text\"\r\n\"dummy.jpg\"\r\n";
+        };
+        {
+            QFile d(datei);
+            QVERIFY(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            d.write(inhalt("Lindenbluete"));
+        }
+        const QDateTime zeit = QFileInfo(datei).lastModified();
+        H_Suche* s = suchen(QStringLiteral("Holunderbluete"));
+        QVERIFY(
+            zeilen(kind<QListWidget>(s, "Treffer")).filter(QStringLiteral("eigener")).isEmpty());
+        const QString neu = AppPfad + "neu.tmp";
+        {
+            QFile d(neu);
+            QVERIFY(d.open(QIODevice::WriteOnly));
+            d.write(inhalt("Holunderbluete"));
+            d.close();
+            QVERIFY(d.open(QIODevice::ReadOnly));
+            QVERIFY(d.setFileTime(zeit, QFileDevice::FileModificationTime));
+        }
+        QVERIFY(::rename(QFile::encodeName(neu).constData(),
+                         QFile::encodeName(datei).constData()) == 0);
+        QCOMPARE(QFileInfo(datei).lastModified(), zeit);
+        QEvent aktiv(QEvent::WindowActivate);
+        QApplication::sendEvent(s, &aktiv);
+        QCOMPARE(zeilen(kind<QListWidget>(s, "Treffer")).filter(QStringLiteral("eigener")),
+                 QStringList{QStringLiteral("eigener Eintrag: Holunderbluete – Text")});
+    }
+
+    // Eine große Datei wird im Hintergrund gelesen: das Fenster ist sofort da, die eigenen
+    // Treffer kommen nach.
+    void grosseDateiImHintergrund() {
+        QByteArray text;
+        while (text.size() <= H_Suche::SofortBis) text += "Wegwartenwurzel und Gartenbuchnotiz ";
+        QFile d(AppPfad + "Eigene.Dat");
+        QVERIFY(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        d.write(" 1\r\n\"Gartenbuch\"\r\n\"" + text + "\"\r\n\"dummy.jpg\"\r\n");
+        d.close();
+        H_Suche* s = suchen(QStringLiteral("Gartenbuchnotiz"));
+        QTRY_VERIFY(!s->liestNoch());
+        QTRY_COMPARE(kind<QListWidget>(s, "Treffer")->item(0)->text().left(30),
+                     QStringLiteral("eigener Eintrag: Gartenbuch – "));
     }
 };
 

@@ -50,7 +50,7 @@
 #include "search/H_Suche.h"
 // Persönliche Vorsicht
 #include "caution/H_Vorsicht.h"
-#include "fensterbau/Vorsicht.h"
+#include "fensterbau/Warnzeichen.h"
 
 namespace {
 

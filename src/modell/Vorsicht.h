@@ -1,20 +1,18 @@
 #pragma once
 // Persönliche Vorsicht: welche Lagen (Schwangerschaft, Pille …) der Leser angekreuzt hat, und
-// was daraus für Pflanzen und Nahrungsmittel folgt. Listen tragen bei jedem betroffenen Eintrag
-// ein Warnzeichen mit den Gründen als Hinweis, Blätter einen Warnknopf. Die Wahl liegt in
-// AppPfad + "Vorsicht.txt" und wird erst beim ersten Gebrauch gelesen, nie beim Start.
+// was daraus für Pflanzen und Nahrungsmittel folgt. Die Wahl liegt in AppPfad + "Vorsicht.txt"
+// und wird erst beim ersten Gebrauch gelesen, nie beim Start. Zeichen und Warnknopf malt der
+// Fensterbaukasten (fensterbau/Warnzeichen.h).
+//
+// Zwei laufende Velmor teilen die Datei: jedes ändert sie nur unter ihrer Sperre und legt dabei
+// seine eigenen Änderungen auf das, was die Datei inzwischen sagt; so geht kein Kreuz verloren.
+#include <QByteArray>
 #include <QObject>
-#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
 #include "content/Zusatzdaten.h"
-
-class QComboBox;
-class QIcon;
-class QListWidget;
-class QListWidgetItem;
 
 class Vorsicht : public QObject {
     Q_OBJECT
@@ -35,9 +33,12 @@ class Vorsicht : public QObject {
     // Ändert die Wahl, speichert sie sofort und meldet es allen Fenstern.
     void setze(Lage lage, bool an);
 
-    // Liest die Datei neu; beschädigt oder unlesbar heißt: nichts angekreuzt, Hinweis().
+    // Liest die Datei neu. Was sich daraus lesen lässt, gilt; ist sie beschädigt, nennt
+    // Hinweis() die Mängel und was nun angekreuzt ist, und vor dem nächsten Speichern wird sie
+    // als "Vorsicht.txt.defekt" aufbewahrt.
     void laden();
-    // Schreibt die Wahl atomar; misslingt es, nennt Fehler() den Grund.
+    // Schreibt die Wahl atomar, zusammengeführt mit fremden Änderungen der Datei; misslingt
+    // es, nennt Fehler() den Grund.
     bool speichern();
     // Satz für den Benutzer nach einer beschädigten Datei, sonst leer.
     const QString& hinweis() const { return hinweis_; }
@@ -55,20 +56,8 @@ class Vorsicht : public QObject {
     QStringList gruende(Liste liste, int nummer) const;
     // Die Gründe als Hinweistext, einer je Zeile.
     QString tipp(Liste liste, int nummer) const;
-
-    // Markiert die Zeilen: Zeile i des Namensfelds ist Eintrag i + 1 der Liste.
-    void markiere(QComboBox* feld, Liste liste) const;
-    // Markiert die Zeilen einer Namensliste; die Nummer ergibt sich aus dem Namen.
-    void markiere(QListWidget* namen, Liste liste) const;
-    // Markiert eine Zeile, deren Nummer bekannt ist.
-    void markiere(QListWidgetItem* zeile, Liste liste, int nummer) const;
-
-    // Markiert jetzt und nach jeder Änderung der Wahl; eine Liste auch nach jedem Füllen.
-    static void begleite(QComboBox* feld, Liste liste);
-    static void begleite(QListWidget* namen, Liste liste);
-
-    // Das Warnzeichen der Listen.
-    static const QIcon& warnzeichen();
+    // Die Nummer eines Eintrags aus seinem Namen (0: unbekannt).
+    static int nummerVon(Liste liste, const QString& name);
 
   signals:
     void geaendert();
@@ -77,30 +66,16 @@ class Vorsicht : public QObject {
     Vorsicht() = default;
     static quint16 bit(Lage lage) { return quint16(1u << int(lage)); }
     void tippsBerechnen();
+    // Übernimmt eine gelesene Wahl als neuen gemeinsamen Stand.
+    void stand(quint16 maske, const QByteArray& pruefsumme);
 
     quint16 maske_ = 0;
+    // Was die Datei zuletzt sagte (Wahl und Prüfsumme): daran erkennt speichern() fremde
+    // Änderungen und was hier seitdem geändert wurde.
+    quint16 basis_ = 0;
+    QByteArray summe_;
+    bool bekannt_ = false;  // die Datei wurde gelesen (oder fehlte)
+    bool zuBewahren_ = false;
     QString hinweis_;
     QString fehler_;
-};
-
-// Der Warnknopf eines Blatts: nur sichtbar, wenn das gezeigte Blatt unter der Wahl etwas zu
-// bedenken hat; zeigt die Gründe gekürzt, ganz im Hinweis und nach einem Klick in einer Meldung.
-class Warnknopf : public QPushButton {
-  public:
-    Warnknopf(QWidget* eltern, const QRect& ort, Liste liste);
-    // Das Blatt zeigt jetzt den Eintrag nummer.
-    void zeige(int nummer);
-    const QStringList& gruende() const { return gruende_; }
-
-  protected:
-    void resizeEvent(QResizeEvent* e) override;
-
-  private:
-    void auffrischen();
-    void beschriften();
-    void melden();
-
-    Liste liste_;
-    int nummer_ = 0;
-    QStringList gruende_;
 };
