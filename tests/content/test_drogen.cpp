@@ -216,7 +216,8 @@ class TestDrogen : public Testbasis {
     }
 
     // Die dreizehn Heilwirkungen: Kopf in seiner Zelle, ein oder zwei Zeilen mit Namen, durch
-    // „, “ getrennt, dann eine Leerzeile; die letzte Gruppe endet in Zelle 242.
+    // „, “ getrennt, nach „; “ höchstens ein Hinweis, dann eine Leerzeile; die letzte Gruppe
+    // endet in Zelle 242.
     void heilwirkungen() {
         const QList<std::pair<int, QString>> koepfe = {
             {202, u"Schweißhemmend:"_s},
@@ -240,7 +241,8 @@ class TestDrogen : public Testbasis {
             if (k + 1 < koepfe.size()) QCOMPARE(GewuerzText(ende + 1), QString());
             QStringList zeilen;
             for (int i = zelle + 1; i <= ende; ++i) zeilen.append(GewuerzText(i));
-            for (const QString& name : zeilen.join(u' ').split(u", "_s))
+            const QString namen = zeilen.join(u' ').section(u"; "_s, 0, 0);
+            for (const QString& name : namen.split(u", "_s))
                 QVERIFY2(!name.isEmpty() && name[0].isUpper() && !name.contains(u',') &&
                              name == name.trimmed(),
                          qPrintable(u"%1: „%2“"_s.arg(kopf, zeilen.join(u'|'))));

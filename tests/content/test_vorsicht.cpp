@@ -57,6 +57,12 @@ const std::array<const char*, LagenAnzahl> pflichtWoerter{
     R"(geschwür)",
 };
 
+// Alter, Dauer und Mengen einer Zeile stehen so auch auf dem Blatt („ab sechs“, „18 Jahren“).
+const QRegularExpression zahl(
+    QStringLiteral(R"(\b(?:\d+|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf|)"
+                   R"(vierzehn|sechzehn|achtzehn|zwanzig)\b)"),
+    art);
+
 // Ein Satz warnt, wenn er eines dieser Wörter trägt.
 const QRegularExpression warnWort(
     QStringLiteral(
@@ -127,18 +133,41 @@ class TestVorsicht : public Testbasis {
   private slots:
     void initTestCase() { AlleLaden(); }
 
-    // Jede Zeile: Name vorn, Satz kurz, und ihr Blatt nennt die Lage.
+    // Jede Zeile: Name vorn, Satz kurz, ihr Blatt nennt die Lage und jede Zahl der Zeile.
     void zeilenStehenAufDemBlatt() {
         QStringList fehlt;
         for (const VorsichtEintrag& e : VorsichtEintraege()) {
             const QString n = name(e.liste, e.nummer);
             QVERIFY2(e.grund.startsWith(n + QStringLiteral(": ")), qPrintable(e.grund.toString()));
             QVERIFY(e.grund.size() <= 100);
+            const QString text = blatt(e.liste, e.nummer);
             const QRegularExpression wort(QString::fromUtf8(belegWoerter[int(e.lage)]), art);
-            if (!blatt(e.liste, e.nummer).contains(wort))
+            if (!text.contains(wort))
                 fehlt += QStringLiteral("%1 | %2").arg(n, QLatin1String(LagenKennung[int(e.lage)]));
+            for (auto it = zahl.globalMatch(e.grund); it.hasNext();) {
+                const QString z = it.next().captured();
+                const QRegularExpression imBlatt(QStringLiteral("\\b%1\\b").arg(z), art);
+                if (!text.contains(imBlatt))
+                    fehlt += QStringLiteral("%1 | %2 | „%3“ steht nicht auf dem Blatt")
+                                 .arg(n, QLatin1String(LagenKennung[int(e.lage)]), z);
+            }
         }
         QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt.join(QLatin1Char('\n'))));
+    }
+
+    // Kind12 schließt den Säugling ein, und wer nur „Kleinkind unter zwei“ ankreuzt, soll die
+    // Vorsicht für Kinder ebenso sehen: beide Lagen stehen immer zusammen.
+    void kinderUndKleinkinderZusammen() {
+        QSet<QString> kind, klein;
+        for (const VorsichtEintrag& e : VorsichtEintraege()) {
+            const QString n =
+                QStringLiteral("%1|%2").arg(int(e.liste)).arg(name(e.liste, e.nummer));
+            if (e.lage == Lage::Kind12) kind.insert(n);
+            if (e.lage == Lage::Kleinkind2) klein.insert(n);
+        }
+        QStringList einzeln = QSet(kind).subtract(klein).values();
+        einzeln += QSet(klein).subtract(kind).values();
+        QVERIFY2(einzeln.isEmpty(), qPrintable(einzeln.join(QLatin1Char('\n'))));
     }
 
     // Jede Vorsicht eines Blatts für eine Lage hat ihre Zeile.

@@ -20,3 +20,11 @@ endif()
 if(TARGET test_sammeln)
   target_link_libraries(test_sammeln PRIVATE velmor_setzer_kern)
 endif()
+
+# Galle und Wirkungsnamen lesen die festen Zellen der Gewürzblätter, Heilwirkungen und
+# Drogenkunde aus dem Setzer.
+foreach(ziel test_galle test_wirkungsnamen)
+  if(TARGET ${ziel})
+    target_link_libraries(${ziel} PRIVATE velmor_setzer_kern)
+  endif()
+endforeach()
