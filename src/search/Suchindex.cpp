@@ -113,7 +113,7 @@ std::vector<Wort> Woerter(QStringView text) {
     return w;
 }
 
-size_t Suchindex::Streuung::operator()(const QString& s) const noexcept {
+size_t Suchindex::Streuung::operator()(QStringView s) const noexcept {
     // FNV-1a über die UTF-16-Zeichen.
     size_t h = 1469598103934665603ull;
     for (const QChar c : s) h = (h ^ c.unicode()) * 1099511628211ull;
@@ -121,13 +121,15 @@ size_t Suchindex::Streuung::operator()(const QString& s) const noexcept {
 }
 
 void Suchindex::merke(const QString& ganzeForm, const Vorkommen& v) {
-    const QString& form = ganzeForm.size() > MaxWort ? ganzeForm.left(MaxWort) : ganzeForm;
+    // Ohne Kopie nachschlagen: die Form ist ein wiederverwendeter Puffer.
+    const QStringView form = QStringView(ganzeForm).left(MaxWort);
     auto it = nummern_.find(form);
     int nr;
     if (it == nummern_.end()) {
         nr = int(woerter_.size());
-        nummern_.emplace(form, nr);
-        woerter_.push_back(form);
+        const QString wort = form.toString();
+        nummern_.emplace(wort, nr);
+        woerter_.push_back(wort);
         vorkommen_.emplace_back();
     } else {
         nr = it->second;

@@ -124,9 +124,15 @@ class Suchindex {
     // Eine schlichte Streuung über die Zeichen: Qts eigene ist für zehntausende kurze
     // Wörter beim Aufbau spürbar langsamer.
     struct Streuung {
-        size_t operator()(const QString& s) const noexcept;
+        using is_transparent = void;
+        size_t operator()(QStringView s) const noexcept;
+        size_t operator()(const QString& s) const noexcept { return (*this)(QStringView(s)); }
     };
-    std::unordered_map<QString, int, Streuung> nummern_;
+    struct Gleich {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
+    };
+    std::unordered_map<QString, int, Streuung, Gleich> nummern_;
     std::vector<QString> woerter_;
     std::vector<std::vector<Vorkommen>> vorkommen_;
     // Wortnummern je Länge, einmal nach dem Wort und einmal nach dem rückwärts gelesenen Wort
