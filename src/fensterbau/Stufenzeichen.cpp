@@ -207,6 +207,8 @@ class Legende : public QWidget {
 void setze(QListWidgetItem* zeile, Belegstufe stufe, const QString& satz) {
     zeile->setData(StufeRolle, int(stufe));
     zeile->setData(SatzRolle, satz);
+    // Wer die Liste vorlesen lässt, hört die Stufe mit.
+    zeile->setData(Qt::AccessibleDescriptionRole, satz);
 }
 
 void zeichne(QAbstractItemView* liste) {
