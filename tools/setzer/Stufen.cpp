@@ -13,43 +13,6 @@ namespace {
 constexpr int grundLaenge = 100;
 constexpr int abgeraten = int(Belegstufe::Abgeraten);
 
-// VORLÄUFIG, fällt weg, sobald die Blätter ihre Stufen nennen: Verweise ("Pflanze
-// Krankheit/Pflanze", "Nahrung Beschwerde/Nahrungsmittel"), deren Blatt noch keine Stufe in
-// Worten nennt. Sie melden nur eine Warnung statt eines Fehlers.
-const QSet<QString> vorlaeufigOhneBeleg{
-    QStringLiteral("Nahrung Arterienverkalkung/Sauerkraut"),
-    QStringLiteral("Nahrung Blutarmut/Aprikose"),
-    QStringLiteral("Nahrung Blutarmut/Spinat"),
-    QStringLiteral("Nahrung Depression/Sellerie"),
-    QStringLiteral("Nahrung Durchfall/Rhabarber"),
-    QStringLiteral("Nahrung Fieber/Sanddorn"),
-    QStringLiteral("Nahrung Hautunreinheiten/Buttermilch"),
-    QStringLiteral("Nahrung Hämorrhoiden/Erdbeere"),
-    QStringLiteral("Nahrung Hämorrhoiden/Himbeere"),
-    QStringLiteral("Nahrung Herzschwäche/Apfel"),
-    QStringLiteral("Nahrung Herzschwäche/Broccoli"),
-    QStringLiteral("Nahrung Herzschwäche/Grapefruit"),
-    QStringLiteral("Nahrung Immunschwäche/Tomate"),
-    QStringLiteral("Nahrung Immunschwäche/Zwiebel"),
-    QStringLiteral("Nahrung Knochenerweichung/Dattel"),
-    QStringLiteral("Nahrung Knochenerweichung/Feige"),
-    QStringLiteral("Nahrung Konzentrationsschwäche/Getreidefrischbrei"),
-    QStringLiteral("Nahrung Konzentrationsschwäche/Hafer"),
-    QStringLiteral("Nahrung Kreislaufstörung/Honig"),
-    QStringLiteral("Nahrung Kreislaufstörung/Kartoffel"),
-    QStringLiteral("Nahrung Leberbeschwerden/Honig"),
-    QStringLiteral("Nahrung Nervenschwäche/Sojabohne"),
-    QStringLiteral("Nahrung Rekonvaleszenz/Aprikose"),
-    QStringLiteral("Nahrung Rekonvaleszenz/Banane"),
-    QStringLiteral("Nahrung Rekonvaleszenz/Heidelbeere"),
-    QStringLiteral("Nahrung Rekonvaleszenz/Schwarze Johannisbeere"),
-    QStringLiteral("Nahrung Rekonvaleszenz/Sanddorn"),
-    QStringLiteral("Nahrung Rekonvaleszenz/Sojabohne"),
-    QStringLiteral("Nahrung Rheuma/Sellerie"),
-    QStringLiteral("Nahrung Schlaflosigkeit/Kopfsalat"),
-    QStringLiteral("Nahrung Verstopfung/Getreidefrischbrei"),
-};
-
 // Die Kennwörter je Stufe; jedes gilt am Wortanfang, ohne Rücksicht auf Groß- und
 // Kleinschreibung.
 const std::array<QStringList, BelegstufenAnzahl>& kennwoerter() {
@@ -333,17 +296,6 @@ void Setzer::stufenPruefen() {
         if (!quellen.contains(v.nummer)) continue;
         const QString problem = stufenBeleg(v);
         if (problem.isEmpty()) continue;
-        const QString meldung = QStringLiteral("%1:%2: %3").arg(v.ort).arg(v.zeile).arg(problem);
-        const QString schluessel =
-            (v.liste == 0 ? QStringLiteral("Pflanze ") : QStringLiteral("Nahrung ")) +
-            tabelle(v.liste == 0 ? QStringLiteral("KrankheitsNamen")
-                                 : QStringLiteral("BeschwerdenNamen"))
-                .zellen.value(v.wofuer - 1) +
-            u'/' + (v.liste == 0 ? pflanzen_ : nahrungen_).value(v.nummer - 1);
-        if (vorlaeufigOhneBeleg.contains(schluessel))
-            warnungen_.append(QStringLiteral("Warnung: ") + meldung +
-                              QStringLiteral(" (vorläufig zugelassen)"));
-        else
-            fehler_.append(meldung);
+        fehler_.append(QStringLiteral("%1:%2: %3").arg(v.ort).arg(v.zeile).arg(problem));
     }
 }
