@@ -1,7 +1,8 @@
 #pragma once
-// Daten neben den zwanzig Tabellen, vom Textsetzer aus inhalt/vorsicht.txt und
-// inhalt/suchwoerter.txt erzeugt: die persönliche Vorsicht je Pflanze und Nahrungsmittel
-// und die Alltagswörter der Suche. Zur Laufzeit wird nichts gelesen.
+// Daten neben den zwanzig Tabellen, vom Textsetzer aus inhalt/vorsicht.txt,
+// inhalt/suchwoerter.txt und den Listen erzeugt: die persönliche Vorsicht je Pflanze und
+// Nahrungsmittel, die Alltagswörter der Suche und die Belegstufe jedes Verweises. Zur Laufzeit
+// wird nichts gelesen.
 #include <QStringView>
 #include <QtGlobal>
 #include <array>
@@ -51,3 +52,24 @@ struct SuchwortEintrag {
     qint16 nummer;
 };
 std::span<const SuchwortEintrag> SuchwortEintraege();
+
+// Wie gut ein Verweis der Krankheits- oder Beschwerdenliste belegt ist; die Reihenfolge ist
+// die der Kennwörter in den Listen.
+enum class Belegstufe : quint8 { Monographie, Studien, Erfahrung, Abgeraten };
+inline constexpr int BelegstufenAnzahl = 4;
+// Die Kennwörter, wie krankheiten.txt und beschwerden.txt sie in Klammern schreiben.
+inline constexpr std::array<const char*, BelegstufenAnzahl> BelegstufenKennung{
+    "Monographie", "Studien", "Erfahrung", "abgeraten"};
+
+// Die Stufe eines Verweises: liste ist Pflanze (Pflanze nummer unter Krankheit wofuer) oder
+// Nahrung (Nahrungsmittel nummer unter Beschwerde wofuer), beide Nummern 1-basiert. grund nur
+// bei abgeraten: ein Satz für den Hinweis.
+struct BelegEintrag {
+    Liste liste;
+    qint16 wofuer;
+    qint16 nummer;
+    Belegstufe stufe;
+    QStringView grund;
+};
+// Nach Liste, wofuer und nummer geordnet; jeder Verweis genau einmal.
+std::span<const BelegEintrag> BelegEintraege();

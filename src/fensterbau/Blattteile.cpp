@@ -190,7 +190,8 @@ int gewaehlt(const QListWidget* liste) {
 
 Spalten auswahlfenster(QWidget* fenster, const Fenster::Art& art, const Spalte& l, const Spalte& r,
                        const QRect& schliessen, const QStringList& namen,
-                       std::function<QStringList(int)> links, std::function<void(int)> rechts) {
+                       std::function<QStringList(int)> links, std::function<void(int)> rechts,
+                       std::function<void(QListWidgetItem*, int, int)> zeile) {
     Fenster::aufbauen(fenster, art);
     Spalten s{};
     int i = 0;
@@ -209,13 +210,15 @@ Spalten auswahlfenster(QWidget* fenster, const Fenster::Art& art, const Spalte& 
     // Gewählt wird über die Markierung, nicht über den Fokusrahmen: so wählt schon das bloße
     // Hineintabben in die rechte Liste nichts, jeder Pfeiltastenschritt aber doch.
     QObject::connect(linkeListe, &QListWidget::itemSelectionChanged, fenster,
-                     [linkeListe, rechteListe, links] {
+                     [linkeListe, rechteListe, links, zeile] {
                          const int wahl = gewaehlt(linkeListe);
                          if (wahl == 0) return;
                          const QStringList eintraege = links(wahl);
                          const QSignalBlocker leise(rechteListe);
                          rechteListe->clear();
                          rechteListe->addItems(eintraege);
+                         for (int i = 0; zeile && i < rechteListe->count(); ++i)
+                             zeile(rechteListe->item(i), wahl, i + 1);
                      });
     auto rechtsWahl = [rechteListe, rechts] {
         const int wahl = gewaehlt(rechteListe);

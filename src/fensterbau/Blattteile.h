@@ -14,6 +14,7 @@ class QComboBox;
 class QFont;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QSlider;
 class QWidget;
@@ -87,10 +88,12 @@ struct Spalten {
 // Ein Auswahlfenster aus zwei Spalten in "Courier New" 14,25 fett und dem Knopf Command1
 // "&Schließen" darunter. Links stehen die Namen; jede Wahl dort (Maus oder Pfeiltasten) ruft
 // links(nummer) und zeigt dessen Ergebnis rechts, ohne dort etwas zu markieren. Jede Wahl rechts
-// ruft rechts(nummer), auch der erneute Klick auf den markierten Eintrag. Zum Schluss ist links
-// der erste Name gewählt.
+// ruft rechts(nummer), auch der erneute Klick auf den markierten Eintrag. Nach jedem Füllen der
+// rechten Liste läuft zeile(eintrag, links, rechts) für jeden ihrer Einträge (etwa für ein
+// Zeichen). Zum Schluss ist links der erste Name gewählt.
 Spalten auswahlfenster(QWidget* fenster, const Fenster::Art& art, const Spalte& l, const Spalte& r,
                        const QRect& schliessen, const QStringList& namen,
-                       std::function<QStringList(int)> links, std::function<void(int)> rechts);
+                       std::function<QStringList(int)> links, std::function<void(int)> rechts,
+                       std::function<void(QListWidgetItem*, int, int)> zeile = {});
 
 }  // namespace Blattteile

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 class H_Auswahl1 : public QWidget {
@@ -20,5 +21,6 @@ class H_Auswahl1 : public QWidget {
     QPushButton* Command1;
 
     static QStringList List1_Click(int wahl);
+    static void StufeZeigen(QListWidgetItem* zeile, int beschwerde, int stelle);
     static void NahrungWaehlen(int wahl);
 };

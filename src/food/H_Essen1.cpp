@@ -4,10 +4,12 @@
 #include <QLabel>
 #include <QSlider>
 
+#include "content/Belege.h"
 #include "content/Kodierung.h"
 #include "content/Tabellen.h"
 #include "content/Werte.h"
 #include "fensterbau/Blattteile.h"
+#include "fensterbau/Stufenzeichen.h"
 #include "plattform/StdDialoge.h"
 
 namespace {
@@ -49,8 +51,12 @@ H_Essen1::H_Essen1(QWidget* eltern)
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // Die Nahrungsmittel stehen vorn im Codestring, "00" füllt nur hinten auf.
+    if (gueltig()) beschwerde = BeschwerdenWahl;
     const QList<qint16> nahrung =
         gueltig() ? CodeEintraege(BeschwerdenNahrung(BeschwerdenWahl)) : QList<qint16>();
+    // Zwischen den Hinweisen zum Schieberegler und den Knöpfen steht, wie gut das
+    // Nahrungsmittel bei dieser Beschwerde belegt ist.
+    Belegzeile = new Stufenzeile(this, "Belegzeile", Fenster::rechteck(8100, 5055, 3015, 390));
     anzahl = qint16(nahrung.size());
     for (int p = 1; p <= anzahl; ++p) Nahrung[p] = nahrung[p - 1];
 
@@ -72,6 +78,8 @@ void H_Essen1::Zeigen(int f) {
     aktBildTitel = Label4->text();
     // Die Bildanzeige nennt den Namen ohne die eingefügten Leerzeichen.
     SatzZeigen(f, name, StdDialoge::Entsperren(aktBildTitel));
+    Belegzeile->zeige(Belege::stufe(Liste::Nahrung, beschwerde, f),
+                      Belege::satz(Liste::Nahrung, beschwerde, f));
 }
 
 void H_Essen1::Slider1_Change(int stelle) {

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QSlider;
+class Stufenzeile;
 
 class H_Essen1 : public NahrungsBlatt {
   public:
@@ -27,6 +28,8 @@ class H_Essen1 : public NahrungsBlatt {
 
     QLabel* Label4;
     QSlider* Slider1;
+    Stufenzeile* Belegzeile;
+    qint16 beschwerde = 0;  // beim Laden gewählt, 0 ohne gültige Wahl
     qint16 anzahl = 0;
     std::array<qint16, 9> Nahrung{};  // Stellen 1..8: Nahrungsmittel oder 0
     QString aktBildTitel;

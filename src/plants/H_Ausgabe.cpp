@@ -4,11 +4,13 @@
 #include <QLabel>
 #include <QSlider>
 
+#include "content/Belege.h"
 #include "content/Kodierung.h"
 #include "content/Tabellen.h"
 #include "content/Werte.h"
 #include "fensterbau/Blattteile.h"
 #include "fensterbau/Fenster.h"
+#include "fensterbau/Stufenzeichen.h"
 
 H_Ausgabe::H_Ausgabe(QWidget* eltern) : PflanzenBlatt(eltern, "H_Ausgabe", true) {
     Label8 = new QLabel(Namensrahmen);
@@ -19,8 +21,12 @@ H_Ausgabe::H_Ausgabe(QWidget* eltern) : PflanzenBlatt(eltern, "H_Ausgabe", true)
 
     // Die Werte der Auswahl gelten nur beim Laden; ohne gültige Krankheit bleibt das Blatt leer.
     const bool gueltig = KrankheitsWahl >= 1 && KrankheitsWahl <= KrankheitsNamen.Groesse;
+    if (gueltig) krankheit = KrankheitsWahl;
     setWindowTitle(QStringLiteral("Heilkräuter bei ") +
                    (gueltig ? KrankheitsNamen(KrankheitsWahl) : QString()));
+    // Unter dem Bildhinweis ist Platz: dort steht, wie gut die Pflanze bei dieser Krankheit
+    // belegt ist.
+    Belegzeile = new Stufenzeile(this, "Belegzeile", Fenster::rechteck(120, 7725, 2250, 345));
     for (int i = 1; i <= 8 && gueltig; ++i) {
         const qint16 v = CodePaar(KrankheitsPflanzen(KrankheitsWahl), i);
         if (v > 0) {
@@ -40,6 +46,8 @@ void H_Ausgabe::Zeigen(int p) {
     const QString name = PflanzenText(SatzZelle(p, 1, Satzlaenge::Pflanze));
     Label8->setText(name);
     SatzZeigen(p, name);
+    Belegzeile->zeige(Belege::stufe(Liste::Pflanze, krankheit, p),
+                      Belege::satz(Liste::Pflanze, krankheit, p));
 }
 
 void H_Ausgabe::Slider1_Change(int stelle) {

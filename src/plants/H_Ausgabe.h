@@ -8,6 +8,7 @@
 #include "plants/PflanzenBlatt.h"
 
 class QSlider;
+class Stufenzeile;
 
 class H_Ausgabe : public PflanzenBlatt {
   public:
@@ -23,6 +24,8 @@ class H_Ausgabe : public PflanzenBlatt {
 
     QLabel* Label8;
     QSlider* Slider1;
+    Stufenzeile* Belegzeile;
+    qint16 krankheit = 0;  // beim Laden gewählt, 0 ohne gültige Wahl
     qint16 anzahl = 0;
     std::array<qint16, 9> Pflanzen{};  // Stellen 1..8: Pflanzennummer oder 0
 };

@@ -1,10 +1,14 @@
 #include "plants/H_Auswahl.h"
 
+#include <QListWidget>
+
+#include "content/Belege.h"
 #include "content/Kodierung.h"
 #include "content/Tabellen.h"
 #include "content/Werte.h"
 #include "fensterbau/Blattteile.h"
 #include "fensterbau/Fenster.h"
+#include "fensterbau/Stufenzeichen.h"
 #include "fensterbau/Warnzeichen.h"
 #include "plants/H_Ausgabe.h"
 
@@ -21,13 +25,16 @@ H_Auswahl::H_Auswahl(QWidget* eltern) : QWidget(eltern) {
          0xFFC080, "List2", Fenster::rechteck(4935, 675, 4680, 5010), 0xFFE0C0,
          QStringLiteral("per Mausklick zur Pflanzenbeschreibung")},
         Fenster::rechteck(7800, 5805, 1815, 405), krankheiten, [](int k) { return List1_Click(k); },
-        [](int p) { List2_Click(p); });
+        [](int p) { List2_Click(p); }, StufeZeigen);
     Label1 = s.kopf[0];
     Label2 = s.kopf[1];
     List1 = s.liste[0];
     List2 = s.liste[1];
     Command1 = s.schliessen;
     Warnzeichen::begleite(List2, Liste::Pflanze);
+    // Die Belegstufe als Marke am rechten Rand; das Symbol links bleibt der Vorsicht.
+    Stufenzeichen::zeichne(List2);
+    Stufenzeichen::legende(this, "Stufenlegende", Fenster::rechteck(120, 5805, 7560, 405));
     KrankheitsWahl = 1;
 }
 
@@ -43,4 +50,11 @@ QStringList H_Auswahl::List1_Click(int wahl) {
 void H_Auswahl::List2_Click(int wahl) {
     PflanzenPosition = qint16(wahl);
     Fenster::zeige<H_Ausgabe>();
+}
+
+// Die Belegstufe des Eintrags an Stelle "stelle" der Krankheit "krankheit".
+void H_Auswahl::StufeZeigen(QListWidgetItem* zeile, int krankheit, int stelle) {
+    const int nummer = CodePaar(KrankheitsPflanzen(krankheit), stelle);
+    if (const auto stufe = Belege::stufe(Liste::Pflanze, krankheit, nummer))
+        Stufenzeichen::setze(zeile, *stufe, Belege::satz(Liste::Pflanze, krankheit, nummer));
 }

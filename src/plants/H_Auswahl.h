@@ -6,6 +6,7 @@
 
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 class H_Auswahl : public QWidget {
@@ -20,5 +21,6 @@ class H_Auswahl : public QWidget {
     QPushButton* Command1;
 
     static QStringList List1_Click(int wahl);
+    static void StufeZeigen(QListWidgetItem* zeile, int krankheit, int stelle);
     static void List2_Click(int wahl);
 };

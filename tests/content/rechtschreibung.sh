@@ -3,13 +3,14 @@
 set -eu
 inhalt="$1"
 # Die Bildbeschreibungen sind Zeichenbefehle, keine Lesetexte; die mittlere Spalte von
-# vorsicht.txt sind Kennwörter.
+# vorsicht.txt sind Kennwörter, die Stichwörter der Listen Wortanfänge („Hämorrhoid“).
 quellen() {
     find "$inhalt" -path "$inhalt/bilder" -prune -o -name '*.txt' ! -name wortliste.txt ! -name trennungen.txt ! -name vorsicht.txt -exec cat {} +
     if [ -f "$inhalt/vorsicht.txt" ]; then sed 's/|[^|]*|/|/' "$inhalt/vorsicht.txt"; fi
 }
 unbekannt=$(quellen |
     grep -v '^%' |
+    grep -v '^ *Stichwörter:' |
     sed 's/^## //; s/[][|:,;()„“”"'\''.!?/&+*=0-9-]/ /g' |
     hunspell -d de_DE -i utf-8 -p "$inhalt/wortliste.txt" -l |
     sort -u)

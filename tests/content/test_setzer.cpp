@@ -1,4 +1,5 @@
 // Der Textsetzer: Blocksatz, Trennung, Auffüllen, feste Spalten und Ablehnungen mit Ort.
+#include <QSet>
 #include <QtTest>
 #include <algorithm>
 
@@ -163,6 +164,55 @@ class TestSetzer : public Testbasis {
         QVERIFY(s.zusatzQuelle().contains(u"Lage::Pille, u\"Johanniskraut: "_s));
     }
 
+    // Die Kennwörter der Belegstufen gelten an Wortanfängen, auch hinter einem Bindestrich; ein
+    // Punkt hinter einer Abkürzung beendet keinen Satz.
+    void kennwoerter_data() {
+        QTest::addColumn<QString>("absatz");
+        QTest::addColumn<QStringList>("erwartet");  // je Satz die gefundenen Stufen
+        QTest::newRow("Bindestrich")
+            << u"Die EU-Monographie nennt ihn."_s << QStringList{u"Monographie"_s};
+        QTest::newRow("nur am Wortanfang")
+            << u"Aus Lebenserfahrung. Kommission Europas. Erfahrungsgemäß hilft es."_s
+            << QStringList{QString(), QString(), u"Erfahrung"_s};
+        QTest::newRow("rät … ab getrennt")
+            << u"Die Kommission E rät heute davon ab."_s << QStringList{u"Monographie abgeraten"_s};
+        QTest::newRow("Abkürzung und Zahl")
+            << u"Etwa 2. Wahl, z. B. in klinischen Studien. Ein altes Hausmittel!"_s
+            << QStringList{u"Studien"_s, u"Erfahrung"_s};
+    }
+    void kennwoerter() {
+        QFETCH(QString, absatz);
+        QStringList gefunden;
+        for (const QString& satz : saetze(absatz)) {
+            QStringList stufen;
+            const auto w = kennwoerterImSatz(satz);
+            for (int i = 0; i < BelegstufenAnzahl; ++i)
+                if (!w[i].isEmpty()) stufen += QLatin1String(BelegstufenKennung[i]);
+            gefunden += stufen.join(u' ');
+        }
+        QTEST(gefunden, "erwartet");
+    }
+
+    // Jeder Verweis der echten Listen trägt genau eine Stufe, abgeraten mit Grund, und landet in
+    // den erzeugten Daten.
+    void belegstufen() {
+        Setzer s(inhalt, &trenner());
+        QVERIFY(s.setzeListen());
+        int verweise = 0;
+        for (const char* t : {"KrankheitsPflanzen", "BeschwerdenNahrung"})
+            for (const QString& code : s.tabelle(QLatin1String(t)).zellen)
+                for (int i = 0; i < 16; i += 2) verweise += code.mid(i, 2) != u"00";
+        QSet<QString> gesehen;
+        for (const auto& v : s.stufenVerweise()) {
+            QVERIFY(v.nummer > 0);
+            QVERIFY(!gesehen.contains(u"%1/%2/%3"_s.arg(v.liste).arg(v.wofuer).arg(v.nummer)));
+            gesehen.insert(u"%1/%2/%3"_s.arg(v.liste).arg(v.wofuer).arg(v.nummer));
+            QCOMPARE(v.grund.isEmpty(), v.stufe != int(Belegstufe::Abgeraten));
+        }
+        QCOMPARE(gesehen.size(), verweise);
+        QVERIFY(s.zusatzQuelle().contains(u"BelegEintraege() { return belege; }"_s));
+    }
+
     void nahrungsblattAufgefuellt() {
         Setzer s(inhalt, &trenner());
         QVERIFY(s.setzeListen());
@@ -247,6 +297,19 @@ class TestSetzer : public Testbasis {
             {u"seele"_s, [&](const QString& p) { s.seele(p); }},
             {u"vorsicht"_s, [&](const QString& p) { s.vorsicht(p); }},
             {u"suchwoerter"_s, [&](const QString& p) { s.suchwoerter(p); }},
+            // Belegstufen gegen ein Blatt: nur dessen Verweise werden geprüft.
+            {u"krankheitsstufe"_s,
+             [&](const QString& p) {
+                 s.krankheiten(p);
+                 s.pflanze(daten + u"/stufen/kamille.txt"_s);
+                 s.stufenPruefen();
+             }},
+            {u"beschwerdenstufe"_s,
+             [&](const QString& p) {
+                 s.beschwerden(p);
+                 s.nahrung(daten + u"/stufen/ananas.txt"_s);
+                 s.stufenPruefen();
+             }},
         };
         QVERIFY2(arten.contains(art), qPrintable(art));
         arten[art](datei);

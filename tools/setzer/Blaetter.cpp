@@ -21,6 +21,13 @@ QList<Block> haupttext(const Quelle& q, const QString& name = {}) {
     return a ? a->bloecke : QList<Block>{};
 }
 
+// Die Absätze, Überschriften und Punkte der Beschreibung als Quelltext, für die Belegstufen.
+QList<Element> elementeVon(const QList<Block>& bloecke) {
+    QList<Element> e;
+    for (const auto& b : bloecke) e.append(b.elemente);
+    return e;
+}
+
 }  // namespace
 
 void Setzer::pflanze(const QString& pfad) {
@@ -42,6 +49,7 @@ void Setzer::pflanze(const QString& pfad) {
         const QString tab = QStringLiteral("PflanzenText");
         const int b = (k - 1) * 60;
         belege(tab, b + 1, 60, q, name->zeile);
+        pflanzenQuellen_.insert(k, {q.ort, elementeVon(haupttext(q))});
 
         const Feld* kopf = q.feld(QStringLiteral("Kopf"));
         const QString kopfzeile = kopf ? einzeilig(kopf) : gross(einzeilig(name));
@@ -92,6 +100,7 @@ void Setzer::nahrung(const QString& pfad) {
         const QString tab = QStringLiteral("NahrungsText");
         const int b = (k - 1) * 45;
         belege(tab, b + 1, 45, q, name->zeile);
+        nahrungsQuellen_.insert(k, {q.ort, elementeVon(haupttext(q))});
 
         const QString kopf = QStringLiteral("Heilnahrung ") + gross(einzeilig(name)) + u':';
         setze(tab, b + 1, aufgefuellt(kopf, 50), q, name->zeile);

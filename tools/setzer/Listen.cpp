@@ -7,17 +7,30 @@
 QList<Setzer::Listeneintrag> Setzer::liesListe(const Quelle& q, int anzahl, int maxLaenge) const {
     QList<Listeneintrag> liste;
     int letzte = 1;
+    static const QRegularExpression mitStufe(QStringLiteral(R"(^(.*?)\s*\(([^()]*)\)$)"));
     for (const auto& z : q.zeilen) {
         if (z.text.isEmpty()) continue;
         letzte = z.nr;
+        // Eingerückt: eine Zeile zum Eintrag darüber (Stichwörter, Gründe).
+        if (z.text.front().isSpace()) {
+            if (liste.isEmpty())
+                q.fehler(z.nr, QStringLiteral("eingerückte Zeile ohne Eintrag darüber"));
+            liste.last().unter.append(z);
+            continue;
+        }
         Listeneintrag e;
         e.zeile = z.nr;
         const qsizetype doppelpunkt = z.text.indexOf(u':');
         e.name = (doppelpunkt < 0 ? z.text : z.text.left(doppelpunkt)).trimmed();
         if (doppelpunkt >= 0) {
             e.mitVerweisen = true;
-            for (const auto& v : z.text.mid(doppelpunkt + 1).split(u',', Qt::SkipEmptyParts))
-                if (!v.trimmed().isEmpty()) e.verweise.append(v.trimmed());
+            for (const auto& roh : z.text.mid(doppelpunkt + 1).split(u',', Qt::SkipEmptyParts)) {
+                const QString v = roh.trimmed();
+                if (v.isEmpty()) continue;
+                const auto m = mitStufe.match(v);
+                e.verweise.append(m.hasMatch() ? m.captured(1) : v);
+                e.stufen.append(m.hasMatch() ? m.captured(2).trimmed() : QString());
+            }
         }
         if (e.name.isEmpty()) q.fehler(z.nr, QStringLiteral("Name fehlt"));
         if (e.name.size() > maxLaenge)
@@ -70,8 +83,9 @@ void Setzer::namensListe(const QString& pfad, const QString& tabelle, int anzahl
         const Quelle q = lies(pfad, false);
         const auto liste = liesListe(q, anzahl, laenge);
         for (int i = 0; i < liste.size(); ++i) {
-            if (liste[i].mitVerweisen)
-                q.fehler(liste[i].zeile, QStringLiteral("hier steht nur der Name"));
+            if (liste[i].mitVerweisen || !liste[i].unter.isEmpty())
+                q.fehler(liste[i].mitVerweisen ? liste[i].zeile : liste[i].unter.first().nr,
+                         QStringLiteral("hier steht nur der Name"));
             setze(tabelle, i + 1, liste[i].name, q, liste[i].zeile);
             namen.append(liste[i].name);
         }
@@ -89,6 +103,8 @@ void Setzer::nahrungsNamen(const QString& pfad) {
 
 void Setzer::krankheiten(const QString& pfad) {
     sicher([&] {
+        verweise_.removeIf([](const StufenVerweis& v) { return v.liste == 0; });
+        krankheitsWorte_.clear();
         const Quelle q = lies(pfad, false);
         const auto liste = liesListe(q, 46, 24);
         const bool mitPflanzen =
@@ -103,6 +119,7 @@ void Setzer::krankheiten(const QString& pfad) {
                                         "brauchen ihre Pflanzen")
                              .arg(liste[i].name));
             const QString code = codeString(q, liste[i], pflanzen_, QStringLiteral("Pflanzen"));
+            stufenLesen(q, liste[i], 0, i + 1, pflanzen_);
             setze(QStringLiteral("KrankheitsPflanzen"), i + 1, code, q, liste[i].zeile);
             ++verteilung[qMin(8, int(liste[i].verweise.size()))];
         }
@@ -124,12 +141,15 @@ void Setzer::krankheiten(const QString& pfad) {
 
 void Setzer::beschwerden(const QString& pfad) {
     sicher([&] {
+        verweise_.removeIf([](const StufenVerweis& v) { return v.liste == 1; });
+        beschwerdenWorte_.clear();
         const Quelle q = lies(pfad, false);
         const auto liste = liesListe(q, 39, 22);
         for (int i = 0; i < liste.size(); ++i) {
             setze(QStringLiteral("BeschwerdenNamen"), i + 1, liste[i].name, q, liste[i].zeile);
             const QString code =
                 codeString(q, liste[i], nahrungen_, QStringLiteral("Nahrungsmittel"));
+            stufenLesen(q, liste[i], 1, i + 1, nahrungen_);
             setze(QStringLiteral("BeschwerdenNahrung"), i + 1, code, q, liste[i].zeile);
         }
         belege(QStringLiteral("BeschwerdenNamen"), 1, 39, q, 1);

@@ -179,6 +179,7 @@ bool Setzer::setzeAlles() {
     };
     for (const auto& p : quellen(QStringLiteral("pflanzen"))) pflanze(p);
     for (const auto& p : quellen(QStringLiteral("nahrung"))) nahrung(p);
+    stufenPruefen();
     for (const auto& p : quellen(QStringLiteral("seele")))
         if (!p.endsWith(QStringLiteral("/bereiche.txt"))) seele(p);
     for (const auto& p : quellen(QStringLiteral("drogen"))) droge(p);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <array>
 #include <functional>
 
 #include "Quelle.h"
@@ -28,6 +29,12 @@ struct Satztabelle {
 
 // Ein C++-Literal u"…" für text (nur ASCII, alles andere als \u-Folge).
 QString u16Literal(const QString& text);
+
+// Belegstufen in Worten: zerlegt einen Absatz in Sätze (im Zweifel bleiben zwei zusammen) und
+// nennt je Stufe (gezählt wie BelegstufenKennung) das erste Kennwort, das im Satz steht, "" wenn
+// keines.
+QStringList saetze(const QString& absatz);
+std::array<QString, 4> kennwoerterImSatz(const QString& satz);
 
 class Setzer {
   public:
@@ -88,6 +95,23 @@ class Setzer {
     };
     const QList<VorsichtZeile>& vorsichtZeilen() const { return vorsicht_; }
     const QList<SuchZeile>& suchZeilen() const { return suchwoerter_; }
+
+    // Die Belegstufe eines Verweises: Pflanze nummer unter Krankheit wofuer (liste 0) oder
+    // Nahrungsmittel nummer unter Beschwerde wofuer (liste 1); stufe zählt wie
+    // BelegstufenKennung, grund nur bei abgeraten. Ort und Zeile nennen die Listenzeile.
+    struct StufenVerweis {
+        int liste;
+        int wofuer;
+        int nummer;
+        int stufe;
+        QString grund;
+        QString ort;
+        int zeile;
+    };
+    const QList<StufenVerweis>& stufenVerweise() const { return verweise_; }
+    // Prüft jeden Verweis am Quelltext seines Blatts: das Blatt muss die Stufe in Worten nennen.
+    // Nach den Listen und Blättern aufrufen; ein fehlendes Blatt wird übergangen.
+    void stufenPruefen();
     // Der Inhalt von Zusatzdaten.cpp.
     QString zusatzQuelle() const;
 
@@ -107,15 +131,25 @@ class Setzer {
     QList<Satzzeile> feldZeilen(const Quelle& q, const QString& feld, int breite, int minZ,
                                 int maxZ) const;
     // Eine Namensliste: eine Zeile je Name, optional "Name: A, B, C".
+    // Ein Verweis kann seine Belegstufe in Klammern tragen ("Thymian (Monographie)"); eingerückte
+    // Zeilen darunter gehören zum Eintrag.
     struct Listeneintrag {
         QString name;
         QStringList verweise;
+        QStringList stufen;  // je Verweis das Wort in Klammern, "" ohne
         bool mitVerweisen = false;
         int zeile = 0;
+        QList<QuellZeile> unter;
     };
     QList<Listeneintrag> liesListe(const Quelle& q, int anzahl, int maxLaenge) const;
     QString codeString(const Quelle& q, const Listeneintrag& e, const QStringList& ziele,
                        const QString& wovon) const;
+    // Belegstufen, Stichwörter und Gründe eines Eintrags der Krankheits- (liste 0) oder
+    // Beschwerdenliste (liste 1).
+    void stufenLesen(const Quelle& q, const Listeneintrag& e, int liste, int wofuer,
+                     const QStringList& ziele);
+    // Leer, wenn das Blatt die Stufe des Verweises nennt, sonst der Grund.
+    QString stufenBeleg(const StufenVerweis& v) const;
     void hinweisTafel(const QString& pfad, const QString& tabelle, int zellen,
                       const QList<Stamm::Kopfzelle>& koepfe, const QList<int>& leer);
     void namensListe(const QString& pfad, const QString& tabelle, int anzahl, int laenge,
@@ -147,4 +181,13 @@ class Setzer {
     QHash<QString, QString> belegt_;
     QList<VorsichtZeile> vorsicht_;
     QList<SuchZeile> suchwoerter_;  // "Tabelle/erste" -> Ort der ersten Quelle
+    QList<StufenVerweis> verweise_;
+    // Woran man erkennt, dass ein Satz oder Abschnitt von der Krankheit bzw. Beschwerde handelt.
+    QHash<int, QStringList> krankheitsWorte_, beschwerdenWorte_;
+    // Die Beschreibung jedes gelesenen Blatts als Quelltext (Absätze ungetrennt).
+    struct Blattquelle {
+        QString ort;
+        QList<Element> elemente;
+    };
+    QHash<int, Blattquelle> pflanzenQuellen_, nahrungsQuellen_;
 };

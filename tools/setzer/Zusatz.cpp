@@ -138,9 +138,27 @@ QString Setzer::zusatzQuelle() const {
         text += QStringLiteral("    {%1, Liste::%2, %3},\n")
                     .arg(u16Literal(s.wort), listenNamen()[s.liste])
                     .arg(s.nummer);
+    // Die Belegstufen nach Liste, Krankheit bzw. Beschwerde und Nummer geordnet: so lassen sie
+    // sich zur Laufzeit halbierend suchen.
+    QList<StufenVerweis> verweise = verweise_;
+    std::sort(verweise.begin(), verweise.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.liste, a.wofuer, a.nummer) < std::tie(b.liste, b.wofuer, b.nummer);
+    });
+    static const std::array<const char*, BelegstufenAnzahl> stufenNamen{"Monographie", "Studien",
+                                                                        "Erfahrung", "Abgeraten"};
+    text += QStringLiteral("}};\n\nconstexpr std::array<BelegEintrag, %1> belege{{\n")
+                .arg(verweise.size());
+    for (const auto& v : verweise)
+        text += QStringLiteral("    {Liste::%1, %2, %3, Belegstufe::%4, %5},\n")
+                    .arg(listenNamen()[v.liste])
+                    .arg(v.wofuer)
+                    .arg(v.nummer)
+                    .arg(QLatin1String(stufenNamen[v.stufe]))
+                    .arg(u16Literal(v.grund));
     text += QStringLiteral(
         "}};\n\n}  // namespace\n\n"
         "std::span<const VorsichtEintrag> VorsichtEintraege() { return vorsicht; }\n"
-        "std::span<const SuchwortEintrag> SuchwortEintraege() { return suchwoerter; }\n");
+        "std::span<const SuchwortEintrag> SuchwortEintraege() { return suchwoerter; }\n"
+        "std::span<const BelegEintrag> BelegEintraege() { return belege; }\n");
     return text;
 }
