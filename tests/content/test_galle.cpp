@@ -32,10 +32,7 @@ const QRegularExpression verschluss(
 
 // Blätter, denen der Satz noch fehlt; er ist ihren Bearbeitern vorgeschlagen. Steht er im
 // Blatt, meldet der Test XPASS, und der Eintrag fällt hier weg.
-const QStringList offen = {
-    u"Pflanze Bärlauch"_s, u"Pflanze Rosmarin"_s,      u"Pflanze Tausendgüldenkraut"_s,
-    u"Pflanze Wegwarte"_s, u"Nahrung Brunnenkresse"_s, u"Nahrung Chicoree"_s,
-    u"Nahrung Feige"_s,    u"Nahrung Paprika"_s,       u"Nahrung Rettich"_s};
+const QStringList offen = {};
 
 QString text(const QStringList& zeilen) {
     return blocksatz::fliesstext(zeilen, false);
